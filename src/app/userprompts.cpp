@@ -1,0 +1,91 @@
+#include "userprompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace {
+UserPrompts *g_installed = nullptr;
+
+QMessageBox::Icon toQt(UserPrompts::Icon icon) {
+    switch (icon) {
+    case UserPrompts::Icon::Information:
+        return QMessageBox::Information;
+    case UserPrompts::Icon::Warning:
+        return QMessageBox::Warning;
+    case UserPrompts::Icon::Critical:
+        return QMessageBox::Critical;
+    case UserPrompts::Icon::Question:
+        return QMessageBox::Question;
+    case UserPrompts::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void configure(QFileDialog &fileDialog, const UserPrompts::FileDialog &dialog) {
+    fileDialog.setNameFilter(dialog.filter);
+    fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+    if (!dialog.directory.isEmpty())
+        fileDialog.setDirectory(dialog.directory);
+}
+} // namespace
+
+UserPrompts &UserPrompts::instance() {
+    static WidgetPrompts real;
+    return g_installed ? *g_installed : real;
+}
+
+void UserPrompts::install(UserPrompts *prompts) { g_installed = prompts; }
+
+QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, Icon icon,
+                                                   const QString &caption, const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(toQt(icon), caption, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString WidgetPrompts::openFileName(QWidget *parent, const FileDialog &dialog) {
+    QFileDialog fileDialog(parent, dialog.caption);
+    configure(fileDialog, dialog);
+    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return {};
+    return fileDialog.selectedFiles().constFirst();
+}
+
+QString WidgetPrompts::saveFileName(QWidget *parent, const FileDialog &dialog) {
+    QFileDialog fileDialog(parent, dialog.caption);
+    configure(fileDialog, dialog);
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return {};
+    return fileDialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> WidgetPrompts::inputText(QWidget *parent, const QString &title,
+                                                const QString &prompt, const QString &text,
+                                                int maxLength) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    if (auto *edit = dialog.findChild<QLineEdit *>())
+        edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QColor> WidgetPrompts::colour(QWidget *parent, const QColor &initial) {
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QColor>
+#include <QHash>
+#include <QStringList>
+
+struct LineColours {
+    QColor text;
+    QColor background;
+    bool operator==(const LineColours &) const = default;
+};
+
+// The source editor: QScintilla set up for dialog pages, offering the program the
+// line-oriented contract it works with. Lines are 0-based as a list; caret
+// coordinates are 1-based. Positions from callers are checked here, because the
+// component aborts the process on a position outside the text.
+class SourceEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit SourceEditor(QWidget *parent = nullptr);
+
+    // The text as lines without line ends. An empty text has no lines.
+    int lineCount() const;
+    QString lineText(int index) const;
+    QStringList allLines() const;
+    void addLine(const QString &line);
+    void addLines(const QStringList &lines);
+    void clearAll();
+
+    // The selection; setting it replaces the selection (or inserts at the caret) as
+    // one undoable step, a CR breaks the line and the caret ends behind the text.
+    QString selText() const;
+    void setSelText(const QString &text);
+    int selLength() const;
+    bool selAvail() const { return selLength() > 0; }
+
+    bool modified() const { return isModified(); }
+    bool canPaste() const;
+
+    // Bookmarks 0 to 9, each on at most one line.
+    void setBookMark(int number, int line);
+    int bookMarkLine(int number) const; // -1 when not set
+    void clearBookMark(int number);
+
+    int caretY() const; // 1-based line
+    int caretX() const; // 1-based column
+    void setCaretXY(int x, int y);
+
+    // Lines painted in their own colours over the highlighting (1-based line
+    // numbers). Lines not in the map get the editor's own colours again.
+    void setLineColours(const QHash<int, LineColours> &colours);
+    const QHash<int, LineColours> &lineColours() const { return m_lineColours; }
+
+signals:
+    // After every change of the text, typed or programmatic.
+    void changed();
+
+private:
+    void applyEditorSettings();
+    int backgroundMarker(const QColor &colour);
+    void paintLine(int line1, const LineColours &colours);
+    long positionOfLine(int line) const;
+
+    QHash<int, LineColours> m_lineColours;
+    QList<QColor> m_backgroundMarkers; // marker kFirstColourMarker + i has colour i
+};

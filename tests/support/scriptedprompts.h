@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/userprompts.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// Answers the program's questions from a script and records what was asked.
+// A question nobody scripted an answer for is answered with Cancel (or an empty
+// choice) and recorded, so a test sees it instead of hanging on a dialog.
+class ScriptedPrompts : public UserPrompts {
+public:
+    struct Message {
+        Icon icon;
+        QString caption;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    ScriptedPrompts() { UserPrompts::install(this); }
+    ~ScriptedPrompts() override { UserPrompts::install(nullptr); }
+
+    QQueue<QMessageBox::StandardButton> buttonAnswers;
+    QQueue<QString> fileAnswers; // empty string: the user cancelled
+    QQueue<std::optional<QString>> textAnswers;
+    QQueue<std::optional<QColor>> colourAnswers;
+
+    QList<Message> messages;
+    QStringList fileDialogCaptions;
+    QStringList inputTitles;
+
+    QMessageBox::StandardButton message(QWidget *, Icon icon, const QString &caption,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton) override {
+        messages.append({icon, caption, text, buttons});
+        if (!buttonAnswers.isEmpty())
+            return buttonAnswers.dequeue();
+        if (buttons.testFlag(QMessageBox::Cancel))
+            return QMessageBox::Cancel;
+        return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+    }
+    QString openFileName(QWidget *, const FileDialog &dialog) override {
+        fileDialogCaptions.append(dialog.caption);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString saveFileName(QWidget *, const FileDialog &dialog) override {
+        fileDialogCaptions.append(dialog.caption);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    std::optional<QString> inputText(QWidget *, const QString &title, const QString &,
+                                     const QString &, int) override {
+        inputTitles.append(title);
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
+    }
+    std::optional<QColor> colour(QWidget *, const QColor &) override {
+        return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+    }
+};
