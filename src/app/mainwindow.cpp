@@ -9,10 +9,22 @@
 #include "preview/previewrebuilder.h"
 #include "preview/sethtml.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <QWebEngineView>
 
 namespace {
@@ -26,14 +38,21 @@ const QStringList kNewDocumentTemplate = {
 };
 
 constexpr int kChatPanelWidth = 381;
+constexpr int kSourceEditorPage = 1;
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Brannoch - Scrollwright"));
-    setCentralWidget(createSourceEditorPage());
-    createMenus();
+    QFont font(QStringLiteral("Tahoma"), 8);
+    setFont(font);
+    m_actions = MainActions::create(this);
+    setCentralWidget(createCentralArea());
+    statusBar()->setSizeGripEnabled(true);
+    setMinimumSize(933 - 16, 686 - 33); // the outer minimum, less a typical frame
     resize(917, 653);
+    wireCommands();
     FormCreate();
 }
 
@@ -41,40 +60,152 @@ MainWindow::~MainWindow() = default;
 
 QTimer &MainWindow::previewTimer() { return m_preview->timer(); }
 
-QWidget *MainWindow::createSourceEditorPage() {
-    auto *page = new QWidget(this);
-    auto *layout = new QHBoxLayout(page);
+void MainWindow::bind(std::initializer_list<QAction *> triggers, std::function<void()> handler) {
+    for (QAction *action : triggers)
+        connect(action, &QAction::triggered, this, errorreport::guarded(handler));
+}
+
+QWidget *MainWindow::createCentralArea() {
+    auto *area = new QSplitter(Qt::Horizontal, this);
+    area->setChildrenCollapsible(false);
+    area->addWidget(createNavigationPane());
+
+    auto *centre = new QWidget(area);
+    auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_pageTabs = new QTabBar(centre);
+    m_pageTabs->addTab(QStringLiteral("Welcome Page"));
+    m_pageTabs->addTab(QStringLiteral("Source Editor"));
+    m_pages = new QStackedWidget(centre);
+    m_pages->addWidget(createWelcomePage());
+    m_pages->addWidget(createSourceEditorPage());
+    connect(m_pageTabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    layout->addWidget(m_pageTabs);
+    layout->addWidget(m_pages, 1);
+    area->addWidget(centre);
+    area->setStretchFactor(1, 1);
+    return area;
+}
 
+QWidget *MainWindow::createNavigationPane() {
+    // Folded to its tabs; the pages are placeholders without behaviour.
+    auto *pane = new QTabWidget(this);
+    pane->setTabPosition(QTabWidget::West);
+    for (const char *page : {"Recent", "Favourities", "Project", "Local Disks"})
+        pane->addTab(new QWidget(pane), QString::fromLatin1(page));
+    pane->setFixedWidth(26);
+    return pane;
+}
+
+QWidget *MainWindow::createWelcomePage() {
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *heading = new QLabel(QStringLiteral("Welcome to Scrollwright"), page);
+    heading->setFont(QFont(QStringLiteral("Arial"), 18));
+    layout->addWidget(heading);
+
+    auto *group = new QGroupBox(QStringLiteral(" Quick Start - Guides and main functions "), page);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(new QLabel(QStringLiteral("Select an option to quick start..."), group));
+    auto *proceed = new QPushButton(QStringLiteral("Continue to Source Editor"), group);
+    connect(proceed, &QPushButton::clicked, this, errorreport::guarded([this] { Button177Click(); }));
+    groupLayout->addWidget(proceed, 0, Qt::AlignLeft);
+    auto *skip = new QCheckBox(QStringLiteral("Skip Welcome Page"), group);
+    skip->setChecked(true);
+    skip->setEnabled(false);
+    groupLayout->addWidget(skip);
+    layout->addWidget(group);
+    layout->addStretch(1);
+
+    auto *version = new QLabel(QStringLiteral("Version 1.011 / Prerelease"), page);
+    layout->addWidget(version, 0, Qt::AlignRight | Qt::AlignBottom);
+    return page;
+}
+
+QWidget *MainWindow::createTemplateSelector() {
+    // Shown as designed, not yet in use: every control is disabled.
+    auto *panel = new QWidget(this);
+    panel->setFixedHeight(96);
+    auto *layout = new QHBoxLayout(panel);
+    auto *lists = new QVBoxLayout;
+    lists->addWidget(new QLabel(QStringLiteral("Template category"), panel));
+    auto *category = new QComboBox(panel);
+    category->addItems({"Bypass", "Link", "Design", "Function", "Special", "Other"});
+    lists->addWidget(category);
+    lists->addWidget(new QLabel(QStringLiteral("Subcategory"), panel));
+    auto *sub = new QHBoxLayout;
+    sub->addWidget(new QComboBox(panel));
+    sub->addWidget(new QComboBox(panel));
+    lists->addLayout(sub);
+    layout->addLayout(lists);
+    auto *description = new QGroupBox(QStringLiteral(" Short Description "), panel);
+    auto *descriptionLayout = new QVBoxLayout(description);
+    descriptionLayout->addWidget(new QLabel(QStringLiteral("(nothing selected)"), description));
+    layout->addWidget(description, 1);
+    layout->addWidget(new QPushButton(QStringLiteral("Insert"), panel));
+    for (QWidget *child : panel->findChildren<QWidget *>())
+        child->setEnabled(false);
+    return panel;
+}
+
+QWidget *MainWindow::createSourceEditorPage() {
+    auto *page = new QWidget(this);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(createTemplateSelector());
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
     SynEdit1 = new SourceEditor(page);
-    layout->addWidget(SynEdit1, 1);
+    row->addWidget(SynEdit1, 1);
 
     JvBevel2 = new QFrame(page);
     JvBevel2->setFrameShape(QFrame::VLine);
     JvBevel2->setFrameShadow(QFrame::Sunken);
     JvBevel2->setFixedWidth(2);
-    layout->addWidget(JvBevel2);
+    row->addWidget(JvBevel2);
 
     Panel1 = new QWidget(page);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(kChatPanelWidth);
     Panel1->setAutoFillBackground(true);
-    Panel1->setStyleSheet(QStringLiteral("background: white;"));
+    Panel1->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
     WebBrowser1 = new QWebEngineView(Panel1);
     WebBrowser1->setGeometry(43, 61, 298, 362);
-    layout->addWidget(Panel1);
-
+    row->addWidget(Panel1);
     Panel1->hide();
     JvBevel2->hide();
+    column->addLayout(row, 1);
     return page;
 }
 
-void MainWindow::createMenus() {
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    ShowNPCChatpreviewinSourceEditor1 = view->addAction(QStringLiteral("Chat preview in Source Editor"));
-    ShowNPCChatpreviewinSourceEditor1->setCheckable(true);
-    connect(ShowNPCChatpreviewinSourceEditor1, &QAction::triggered, this,
-            errorreport::guarded([this] { ShowNPCChatpreviewinSourceEditor1Click(); }));
+void MainWindow::wireCommands() {
+    MainActions &a = m_actions;
+    bind({a.New1, a.tbNew, a.popNew}, [this] { New1Click(); });
+    bind({a.ShowNPCChatpreviewinSourceEditor1}, [this] { ShowNPCChatpreviewinSourceEditor1Click(); });
+    bind({a.Exit1}, [this] { close(); });
+    bind({a.Nextlinereturn1}, [this] { Nextlinereturn1Click(); });
+    bind({a.Nextlinebr11}, [this] { Nextlinebr11Click(); });
+    bind({a.Nextlinebr1}, [this] { Nextlinebr1Click(); });
+    // The keypad's Enter works like the main one.
+    a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+    a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
+    a.Nextlinebr1->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+
+    // The keys of the window's commands reach them before the editor sees them.
+    QList<QKeySequence> reserved;
+    for (QAction *action : findChildren<QAction *>()) {
+        if (action->shortcutContext() != Qt::WidgetShortcut)
+            reserved += action->shortcuts();
+    }
+    SynEdit1->setReservedShortcuts(reserved);
+
+    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SynEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        m_actions.editorPopup->popup(SynEdit1->mapToGlobal(pos));
+    });
 }
 
 void MainWindow::FormCreate() {
@@ -83,10 +214,7 @@ void MainWindow::FormCreate() {
     PreviewRebuilder::Host host;
     host.sourceLines = [this] { return SynEdit1->allLines(); };
     host.rebuildTitle = [this] { rebuildTitle(); };
-    host.editorIsActiveControl = [this] {
-        QWidget *focus = focusWidget();
-        return focus == SynEdit1 || (focus && SynEdit1->isAncestorOf(focus));
-    };
+    host.editorIsActiveControl = [this] { return focusWidget() == SynEdit1; };
     host.returnFocusToEditor = [this] {
         if (!isVisible())
             return;
@@ -104,6 +232,15 @@ void MainWindow::FormCreate() {
     New1Click();
     m_preview->setDirty();
     m_preview->PreviewRefreshTimer();
+}
+
+void MainWindow::Button177Click() {
+    m_pages->setCurrentIndex(kSourceEditorPage);
+    m_pageTabs->setCurrentIndex(kSourceEditorPage);
+}
+
+bool MainWindow::isSourceEditorPageShown() const {
+    return m_pages->currentIndex() == kSourceEditorPage;
 }
 
 void MainWindow::rebuildTitle() {
@@ -133,8 +270,12 @@ void MainWindow::New1Click() {
     m_preview->setDirty();
 }
 
+void MainWindow::Nextlinereturn1Click() { SynEdit1->setSelText(QStringLiteral("\r")); }
+void MainWindow::Nextlinebr11Click() { SynEdit1->setSelText(QStringLiteral("<br1>")); }
+void MainWindow::Nextlinebr1Click() { SynEdit1->setSelText(QStringLiteral("<br>")); }
+
 void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
-    const bool shown = ShowNPCChatpreviewinSourceEditor1->isChecked();
+    const bool shown = m_actions.ShowNPCChatpreviewinSourceEditor1->isChecked();
     Panel1->setVisible(shown);
     JvBevel2->setVisible(shown);
 }

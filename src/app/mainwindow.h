@@ -1,13 +1,19 @@
 #pragma once
 
+#include "app/mainactions.h"
+
 #include <QMainWindow>
 
+#include <functional>
+#include <initializer_list>
+
 class PreviewRebuilder;
-class QAction;
 class QFrame;
+class QStackedWidget;
+class QTabBar;
+class QTimer;
 class QWebEngineView;
 class SourceEditor;
-class QTimer;
 
 // The editor's main window: the source editor, the chat preview beside it and the
 // commands that act on the open document.
@@ -21,27 +27,43 @@ public:
     QWebEngineView *chatBrowser() const { return WebBrowser1; }
     PreviewRebuilder *preview() const { return m_preview; }
     QTimer &previewTimer();
+    const MainActions &actions() const { return m_actions; }
 
     const QString &currentFileName() const { return m_currentFileName; }
     void rebuildTitle();
+
+    // Runs `handler` when any of `triggers` fires; errors go to the error report.
+    void bind(std::initializer_list<QAction *> triggers, std::function<void()> handler);
 
     // The editor's change handler: retitles the window and re-arms the preview timer,
     // so that the preview follows a pause in typing.
     void SynEdit1Change();
 
     void New1Click();
+    void Button177Click();
+    void Nextlinereturn1Click();
+    void Nextlinebr11Click();
+    void Nextlinebr1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
+
+    bool isSourceEditorPageShown() const;
 
 private:
     void FormCreate();
+    QWidget *createCentralArea();
+    QWidget *createNavigationPane();
+    QWidget *createWelcomePage();
     QWidget *createSourceEditorPage();
-    void createMenus();
+    QWidget *createTemplateSelector();
+    void wireCommands();
 
+    MainActions m_actions{};
+    QTabBar *m_pageTabs = nullptr;
+    QStackedWidget *m_pages = nullptr;
     SourceEditor *SynEdit1 = nullptr;
     QWidget *Panel1 = nullptr;
     QFrame *JvBevel2 = nullptr;
     QWebEngineView *WebBrowser1 = nullptr;
-    QAction *ShowNPCChatpreviewinSourceEditor1 = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     QString m_currentFileName;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
@@ -67,6 +68,20 @@ void SourceEditor::applyEditorSettings() {
 
     SendScintilla(SCI_INDICSETSTYLE, kTextColourIndicator, INDIC_TEXTFORE);
     SendScintilla(SCI_INDICSETFLAGS, kTextColourIndicator, SC_INDICFLAG_VALUEBEFORE);
+}
+
+bool SourceEditor::event(QEvent *event) {
+    // The component claims every key it has a binding for; leave reserved keys to the
+    // window so that its shortcut runs instead.
+    if (event->type() == QEvent::ShortcutOverride && !m_reservedKeys.isEmpty()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (m_reservedKeys.contains(pressed)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
 }
 
 int SourceEditor::lineCount() const {

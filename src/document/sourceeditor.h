@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QKeySequence>
 #include <QStringList>
 
 struct LineColours {
@@ -53,6 +54,13 @@ public:
     void setLineColours(const QHash<int, LineColours> &colours);
     const QHash<int, LineColours> &lineColours() const { return m_lineColours; }
 
+    // Keys that belong to the window's commands even while the editor has the focus
+    // (Enter runs "Next line (return)" rather than the editor's own line break).
+    void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reservedKeys = keys; }
+
+protected:
+    bool event(QEvent *event) override;
+
 signals:
     // After every change of the text, typed or programmatic.
     void changed();
@@ -64,5 +72,6 @@ private:
     long positionOfLine(int line) const;
 
     QHash<int, LineColours> m_lineColours;
+    QList<QKeySequence> m_reservedKeys;
     QList<QColor> m_backgroundMarkers; // marker kFirstColourMarker + i has colour i
 };
