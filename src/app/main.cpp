@@ -79,6 +79,8 @@ int main(int argc, char **argv) {
     parser.process(app);
 
     auto window = std::make_unique<MainWindow>();
+    if (!parser.positionalArguments().isEmpty())
+        window->setCommandLineFile(parser.positionalArguments().constFirst());
     window->show();
     return app.exec();
 }

@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "app/aboutform.h"
 #include "app/errorreport.h"
 #include "app/programfolder.h"
 #include "app/timerhold.h"
+#include "document/documentlifecycle.h"
 #include "document/documentname.h"
 #include "document/sourceeditor.h"
 #include "preview/dialectrewrite.h"
@@ -11,6 +13,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,14 +34,6 @@
 
 namespace {
 
-const QStringList kNewDocumentTemplate = {
-    QStringLiteral("<html><head>"),
-    QStringLiteral("  <title>Your dialog title...</title>"),
-    QStringLiteral("<body>"),
-    QStringLiteral("<center>Your message here...</center>"),
-    QStringLiteral("</body></html>"),
-};
-
 constexpr int kChatPanelWidth = 381;
 constexpr int kSourceEditorPage = 1;
 
@@ -52,11 +49,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     statusBar()->setSizeGripEnabled(true);
     setMinimumSize(933 - 16, 686 - 33); // the outer minimum, less a typical frame
     resize(917, 653);
-    wireCommands();
     FormCreate();
+    wireCommands();
+    startTimers();
+    m_about = new AboutForm(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { errorreport::run([this] { FormDestroy(); }); }
+
+const QString &MainWindow::currentFileName() const { return m_document->currentFileName(); }
 
 QTimer &MainWindow::previewTimer() { return m_preview->timer(); }
 
@@ -183,17 +184,40 @@ QWidget *MainWindow::createSourceEditorPage() {
 
 void MainWindow::wireCommands() {
     MainActions &a = m_actions;
+    DocumentLifecycle *doc = m_document;
     bind({a.New1, a.tbNew, a.popNew}, [this] { New1Click(); });
-    bind({a.ShowNPCChatpreviewinSourceEditor1}, [this] { ShowNPCChatpreviewinSourceEditor1Click(); });
+    bind({a.Newinneweditor1, a.tbNewEditor, a.popNewEditor}, [doc] { doc->Newinneweditor1Click(); });
+    bind({a.Open1, a.popOpen}, [doc] { doc->Open1Click(); });
+    bind({a.Openinnewwindow1, a.tbOpen, a.popOpenInNewEditor}, [doc] { doc->Openinnewwindow1Click(); });
+    bind({a.Save1, a.tbSave, a.popSave}, [doc] { doc->Save1Click(); });
+    bind({a.Saveas1, a.tbSaveAs, a.popSaveAs}, [doc] { doc->Saveas1Click(); });
     bind({a.Exit1}, [this] { close(); });
     bind({a.Nextlinereturn1}, [this] { Nextlinereturn1Click(); });
     bind({a.Nextlinebr11}, [this] { Nextlinebr11Click(); });
     bind({a.Nextlinebr1}, [this] { Nextlinebr1Click(); });
+    bind({a.ShowNPCChatpreviewinSourceEditor1}, [this] { ShowNPCChatpreviewinSourceEditor1Click(); });
+    bind({a.Enableplugins1}, [this] { Enableplugins1Click(); });
+    bind({a.ScrollwrightAbout1}, [this] { ScrollwrightAbout1Click(); });
+    connect(doc, &DocumentLifecycle::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
+    connect(doc, &DocumentLifecycle::focusEditorRequested, this, [this] {
+        if (!SynEdit1->hasFocus()) {
+            activateWindow();
+            SynEdit1->setFocus();
+        }
+    });
     // The keypad's Enter works like the main one.
     a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
     a.Nextlinebr1->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    reserveCommandKeys();
 
+    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SynEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        m_actions.editorPopup->popup(SynEdit1->mapToGlobal(pos));
+    });
+}
+
+void MainWindow::reserveCommandKeys() {
     // The keys of the window's commands reach them before the editor sees them.
     QList<QKeySequence> reserved;
     for (QAction *action : findChildren<QAction *>()) {
@@ -201,11 +225,18 @@ void MainWindow::wireCommands() {
             reserved += action->shortcuts();
     }
     SynEdit1->setReservedShortcuts(reserved);
+}
 
-    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SynEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        m_actions.editorPopup->popup(SynEdit1->mapToGlobal(pos));
-    });
+void MainWindow::startTimers() {
+    Timer1.setInterval(250);
+    connect(&Timer1, &QTimer::timeout, this, errorreport::guarded([this] { Timer1Timer(); }));
+    Timer1.start();
+    MenuTimer.setInterval(200);
+    connect(&MenuTimer, &QTimer::timeout, this, errorreport::guarded([this] { MenuTimerTimer(); }));
+    MenuTimer.start();
+    ParamTimer.setInterval(50);
+    ParamTimer.setSingleShot(true);
+    connect(&ParamTimer, &QTimer::timeout, this, errorreport::guarded([this] { ParamTimerTimer(); }));
 }
 
 void MainWindow::FormCreate() {
@@ -229,6 +260,7 @@ void MainWindow::FormCreate() {
     connect(SynEdit1, &SourceEditor::changed, this,
             errorreport::guarded([this] { SynEdit1Change(); }));
 
+    m_document = new DocumentLifecycle(*SynEdit1, *m_preview, this, this);
     New1Click();
     m_preview->setDirty();
     m_preview->PreviewRefreshTimer();
@@ -244,7 +276,7 @@ bool MainWindow::isSourceEditorPageShown() const {
 }
 
 void MainWindow::rebuildTitle() {
-    setWindowTitle(documentname::windowTitle(m_currentFileName, SynEdit1->modified()));
+    setWindowTitle(documentname::windowTitle(currentFileName(), SynEdit1->modified()));
 }
 
 void MainWindow::SynEdit1Change() {
@@ -257,18 +289,7 @@ void MainWindow::SynEdit1Change() {
     m_preview->setDirty();
 }
 
-void MainWindow::New1Click() {
-    {
-        TimerHold hold(previewTimer());
-        SynEdit1->clearAll();
-        for (int n = 0; n < 10; ++n)
-            SynEdit1->clearBookMark(n);
-        SynEdit1->addLines(kNewDocumentTemplate);
-        SynEdit1->setModified(false);
-        m_currentFileName = documentname::kUnnamed;
-    }
-    m_preview->setDirty();
-}
+void MainWindow::New1Click() { m_document->New1Click(); }
 
 void MainWindow::Nextlinereturn1Click() { SynEdit1->setSelText(QStringLiteral("\r")); }
 void MainWindow::Nextlinebr11Click() { SynEdit1->setSelText(QStringLiteral("<br1>")); }
@@ -278,4 +299,112 @@ void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
     const bool shown = m_actions.ShowNPCChatpreviewinSourceEditor1->isChecked();
     Panel1->setVisible(shown);
     JvBevel2->setVisible(shown);
+}
+
+void MainWindow::Enableplugins1Click() {
+    // No plug-in is ever loaded; the switch is only kept between runs.
+    m_pluginAutoLoading = m_actions.Enableplugins1->isChecked();
+}
+
+void MainWindow::ScrollwrightAbout1Click() { m_about->exec(); }
+
+void MainWindow::rebuildRecentMenu() {
+    QMenu *menu = m_actions.Openrecent1;
+    menu->clear();
+    const QStringList names = m_document->recentFiles().names();
+    for (int i = 0; i < names.size(); ++i) {
+        QAction *entry = menu->addAction(RecentFiles::caption(i, names[i]));
+        const QString name = names[i];
+        connect(entry, &QAction::triggered, this,
+                errorreport::guarded([this, name] { m_document->JvMRUManager1Click(name); }));
+    }
+    menu->setEnabled(!names.isEmpty());
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    errorreport::run([this] { FormShow(); });
+}
+
+void MainWindow::FormShow() {
+    if (m_startupDone)
+        return;
+    Button177Click(); // "Skip Welcome Page" is always checked
+    if (!m_commandLineFile.isEmpty()) {
+        m_startupDone = true;
+        ParamTimer.start();
+    }
+}
+
+void MainWindow::ParamTimerTimer() {
+    m_startupDone = true;
+    ParamTimer.stop();
+    if (m_commandLineFile.isEmpty())
+        return;
+    if (m_document->ProcOpenFile(m_commandLineFile))
+        Button177Click();
+    else
+        close();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        errorreport::run([this] { FormActivate(); });
+}
+
+void MainWindow::FormActivate() { m_document->readRecentFiles(); }
+
+void MainWindow::Timer1Timer() {
+    const bool tooWide = frameGeometry().width() > kWordWrapMaxWidth;
+    const bool wrap = !tooWide && m_actions.Wordwrap1->isChecked();
+    m_actions.Wordwrap1->setEnabled(!tooWide);
+    const auto mode = wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone;
+    if (SynEdit1->wrapMode() != mode)
+        SynEdit1->setWrapMode(mode);
+}
+
+void MainWindow::MenuTimerTimer() {
+    MainActions &a = m_actions;
+    const bool selected = SynEdit1->selLength() > 0;
+    a.Undo1->setEnabled(SynEdit1->isUndoAvailable());
+    a.Redo1->setEnabled(SynEdit1->isRedoAvailable());
+    a.Cut1->setEnabled(selected);
+    a.Copy1->setEnabled(selected);
+    a.Delete1->setEnabled(selected);
+    a.Paste1->setEnabled(SynEdit1->canPaste());
+    // The pop-up's items follow the main menu's items of the same caption.
+    const std::pair<QAction *, QAction *> mirrors[] = {
+        {a.popNew, a.New1},       {a.popNewEditor, a.Newinneweditor1},
+        {a.popOpen, a.Open1},     {a.popOpenInNewEditor, a.Openinnewwindow1},
+        {a.popSave, a.Save1},     {a.popSaveAs, a.Saveas1},
+        {a.popUndo, a.Undo1},     {a.popCut, a.Cut1},
+        {a.popCopy, a.Copy1},     {a.popPaste, a.Paste1},
+        {a.popDelete, a.Delete1}, {a.popSelectAll, a.Selectall1},
+    };
+    for (const auto &[popup, menu] : mirrors)
+        popup->setEnabled(menu->isEnabled());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    bool mayClose = true;
+    errorreport::run([&] { mayClose = FormCloseQuery(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::FormCloseQuery() { return m_document->CheckIfFileModified(); }
+
+void MainWindow::FormDestroy() {
+    // Leftovers of former versions; nothing writes them any more.
+    QDir folder(programFolder());
+    for (const char *name : {"$preview.htm", "$previewc.htm"}) {
+        if (folder.exists(QString::fromLatin1(name)))
+            folder.remove(QString::fromLatin1(name));
+    }
 }

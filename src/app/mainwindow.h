@@ -3,20 +3,24 @@
 #include "app/mainactions.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
 
+class AboutForm;
+class DocumentLifecycle;
 class PreviewRebuilder;
 class QFrame;
 class QStackedWidget;
 class QTabBar;
-class QTimer;
 class QWebEngineView;
 class SourceEditor;
 
 // The editor's main window: the source editor, the chat preview beside it and the
-// commands that act on the open document.
+// commands that act on the open document. The document's life is DocumentLifecycle's;
+// this window lays out the controls, wires the commands and runs the housekeeping
+// timers.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,11 +30,15 @@ public:
     SourceEditor *editor() const { return SynEdit1; }
     QWebEngineView *chatBrowser() const { return WebBrowser1; }
     PreviewRebuilder *preview() const { return m_preview; }
+    DocumentLifecycle *document() const { return m_document; }
     QTimer &previewTimer();
     const MainActions &actions() const { return m_actions; }
 
-    const QString &currentFileName() const { return m_currentFileName; }
+    const QString &currentFileName() const;
     void rebuildTitle();
+
+    // The file named on the command line, opened 50 ms after the window is shown.
+    void setCommandLineFile(const QString &fileName) { m_commandLineFile = fileName; }
 
     // Runs `handler` when any of `triggers` fires; errors go to the error report.
     void bind(std::initializer_list<QAction *> triggers, std::function<void()> handler);
@@ -45,17 +53,40 @@ public:
     void Nextlinebr11Click();
     void Nextlinebr1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
+    void ScrollwrightAbout1Click();
+    void Enableplugins1Click();
+
+    // Housekeeping timers, public so that tests can run a tick at once.
+    void Timer1Timer();
+    void MenuTimerTimer();
+    void ParamTimerTimer();
 
     bool isSourceEditorPageShown() const;
+    // The plug-in host's automatic-loading switch; stored, loads nothing.
+    bool pluginAutoLoading() const { return m_pluginAutoLoading; }
+
+    static constexpr int kWordWrapMaxWidth = 1650;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormDestroy();
     QWidget *createCentralArea();
     QWidget *createNavigationPane();
     QWidget *createWelcomePage();
     QWidget *createSourceEditorPage();
     QWidget *createTemplateSelector();
     void wireCommands();
+    void reserveCommandKeys();
+    void startTimers();
+    void rebuildRecentMenu();
 
     MainActions m_actions{};
     QTabBar *m_pageTabs = nullptr;
@@ -64,6 +95,14 @@ private:
     QWidget *Panel1 = nullptr;
     QFrame *JvBevel2 = nullptr;
     QWebEngineView *WebBrowser1 = nullptr;
+    AboutForm *m_about = nullptr;
     PreviewRebuilder *m_preview = nullptr;
-    QString m_currentFileName;
+    DocumentLifecycle *m_document = nullptr;
+    QTimer Timer1;
+    QTimer MenuTimer;
+    QTimer ParamTimer;
+    QString m_commandLineFile;
+    bool m_startupDone = false; // the start-up flag
+    bool m_shownOnce = false;
+    bool m_pluginAutoLoading = true;
 };

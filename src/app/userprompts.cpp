@@ -39,11 +39,16 @@ UserPrompts &UserPrompts::instance() {
 
 void UserPrompts::install(UserPrompts *prompts) { g_installed = prompts; }
 
+UserPrompts *UserPrompts::installed() { return g_installed; }
+
 QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, Icon icon,
                                                    const QString &caption, const QString &text,
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(toQt(icon), caption, text, buttons, parent);
+    // Texts use CR for line breaks in places; the label breaks only at LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(toQt(icon), caption, shown, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

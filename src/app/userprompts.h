@@ -39,6 +39,7 @@ public:
     // The process-wide instance; tests install their own.
     static UserPrompts &instance();
     static void install(UserPrompts *prompts); // nullptr restores the real dialogs
+    static UserPrompts *installed();           // nullptr while the real dialogs answer
 };
 
 // The real dialogs.

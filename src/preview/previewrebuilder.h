@@ -34,6 +34,7 @@ public:
 
     bool isDirty() const { return m_dirty; }
     void setDirty() { m_dirty = true; }
+    void clearDirty() { m_dirty = false; }
 
     // The rebuild; does nothing while the timer is off or nothing changed.
     void PreviewRefreshTimer();

@@ -18,8 +18,8 @@ public:
         QMessageBox::StandardButtons buttons;
     };
 
-    ScriptedPrompts() { UserPrompts::install(this); }
-    ~ScriptedPrompts() override { UserPrompts::install(nullptr); }
+    ScriptedPrompts() : m_previous(UserPrompts::installed()) { UserPrompts::install(this); }
+    ~ScriptedPrompts() override { UserPrompts::install(m_previous); }
 
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> fileAnswers; // empty string: the user cancelled
@@ -29,6 +29,8 @@ public:
     QList<Message> messages;
     QStringList fileDialogCaptions;
     QStringList inputTitles;
+
+    UserPrompts *m_previous;
 
     QMessageBox::StandardButton message(QWidget *, Icon icon, const QString &caption,
                                         const QString &text, QMessageBox::StandardButtons buttons,
