@@ -98,6 +98,7 @@ void DocumentLifecycle::New1Click() {
         if (m_todo.clear)
             m_todo.clear();
         m_editor.addLines(newDocumentTemplate());
+        m_editor.forgetUndo();
         m_editor.setModified(false);
         m_currentFileName = documentname::kUnnamed;
         m_encoding = textfile::Encoding::System;
@@ -147,6 +148,7 @@ bool DocumentLifecycle::ProcOpenFile(const QString &fileName) {
         showOpenError(m_dialogParent, fileName + QStringLiteral(".todo"), error.message());
     }
     m_editor.addLines(read.content.lines);
+    m_editor.forgetUndo();
     m_encoding = textfile::writeEncodingFor(read.content.encoding);
     addRecentFile(fileName);
     renewTracking();

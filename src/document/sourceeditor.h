@@ -29,6 +29,8 @@ public:
     void addLine(const QString &line);
     void addLines(const QStringList &lines);
     void clearAll();
+    // After a document is loaded: nothing before it can be undone.
+    void forgetUndo() { SendScintilla(SCI_EMPTYUNDOBUFFER); }
 
     // The selection; setting it replaces the selection (or inserts at the caret) as
     // one undoable step, a CR breaks the line and the caret ends behind the text.

@@ -355,6 +355,7 @@ private slots:
         window.editor()->setCursorPosition(0, 0);
         window.editor()->setSelText("Z"); // editable
         window.editor()->undo();
+        QVERIFY(!window.editor()->isUndoAvailable()); // loading itself cannot be undone
         window.editor()->setModified(true);
         QVERIFY(window.document()->SaveTheFile());
         QCOMPARE(readBytes(path), saved);
