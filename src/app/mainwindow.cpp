@@ -2,8 +2,11 @@
 
 #include "app/aboutform.h"
 #include "app/errorreport.h"
+#include "app/formstorage.h"
+#include "app/settingsstore.h"
 #include "app/programfolder.h"
 #include "app/timerhold.h"
+#include "app/userprompts.h"
 #include "document/documentlifecycle.h"
 #include "document/documentname.h"
 #include "document/sourceeditor.h"
@@ -55,7 +58,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     m_about = new AboutForm(this);
 }
 
-MainWindow::~MainWindow() { errorreport::run([this] { FormDestroy(); }); }
+MainWindow::~MainWindow() {
+    if (!m_settingsSaved)
+        errorreport::run([this] { saveSettings(); });
+    errorreport::run([this] { FormDestroy(); });
+}
 
 const QString &MainWindow::currentFileName() const { return m_document->currentFileName(); }
 
@@ -198,6 +205,7 @@ void MainWindow::wireCommands() {
     bind({a.ShowNPCChatpreviewinSourceEditor1}, [this] { ShowNPCChatpreviewinSourceEditor1Click(); });
     bind({a.Enableplugins1}, [this] { Enableplugins1Click(); });
     bind({a.ScrollwrightAbout1}, [this] { ScrollwrightAbout1Click(); });
+    bind({a.Openpreferences1}, [this] { Openpreferences1Click(); });
     connect(doc, &DocumentLifecycle::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     connect(doc, &DocumentLifecycle::focusEditorRequested, this, [this] {
         if (!SynEdit1->hasFocus()) {
@@ -326,6 +334,7 @@ void MainWindow::showEvent(QShowEvent *event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    errorreport::run([this] { restoreSettings(); });
     errorreport::run([this] { FormShow(); });
 }
 
@@ -392,10 +401,13 @@ void MainWindow::MenuTimerTimer() {
 void MainWindow::closeEvent(QCloseEvent *event) {
     bool mayClose = true;
     errorreport::run([&] { mayClose = FormCloseQuery(); });
-    if (mayClose)
-        event->accept();
-    else
+    if (!mayClose) {
         event->ignore();
+        return;
+    }
+    // A store that cannot be written is reported; the window closes all the same.
+    errorreport::run([this] { saveSettings(); });
+    event->accept();
 }
 
 bool MainWindow::FormCloseQuery() { return m_document->CheckIfFileModified(); }
@@ -407,4 +419,73 @@ void MainWindow::FormDestroy() {
         if (folder.exists(QString::fromLatin1(name)))
             folder.remove(QString::fromLatin1(name));
     }
+}
+
+std::vector<std::pair<QString, QAction *>> MainWindow::storedCheckMarks() const {
+    const MainActions &a = m_actions;
+    return {
+        {QStringLiteral("Windowplacement1_Checked"), a.Windowplacement1},
+        {QStringLiteral("Wordwrap1_Checked"), a.Wordwrap1},
+        {QStringLiteral("Inactivepreviewtransparent1_Checked"), a.Inactivepreviewtransparent1},
+        {QStringLiteral("Showprewiewwindowatstartup1_Checked"), a.Showprewiewwindowatstartup1},
+        {QStringLiteral("ShowNPCChatpreviewinSourceEditor1_Checked"),
+         a.ShowNPCChatpreviewinSourceEditor1},
+        {QStringLiteral("Enableplugins1_Checked"), a.Enableplugins1},
+    };
+}
+
+void MainWindow::restoreSettings() {
+    if (m_settingsRestored)
+        return;
+    m_settingsRestored = true;
+    auto settings = settingsstore::open();
+    settings->beginGroup(formstorage::kSection);
+    if (const auto placement = formstorage::readPlacement(*settings)) {
+        setGeometry(placement->normalGeometry);
+        if (placement->maximised)
+            setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    m_document->recentFiles().read(*settings);
+    rebuildRecentMenu();
+    const auto defaults = formstorage::storedProperties();
+    auto defaultOf = [&](const QString &name) {
+        for (const auto &property : defaults) {
+            if (property.name == name)
+                return property.firstRunDefault;
+        }
+        return false;
+    };
+    // Check marks are set without running their commands.
+    for (const auto &[name, action] : storedCheckMarks())
+        action->setChecked(formstorage::readBool(settings->value(name), defaultOf(name)));
+    m_pluginAutoLoading = formstorage::readBool(
+        settings->value(QStringLiteral("LMDPluginManager1_AutoLoading")),
+        defaultOf(QStringLiteral("LMDPluginManager1_AutoLoading")));
+    JvFormStorage1AfterRestorePlacement();
+}
+
+void MainWindow::JvFormStorage1AfterRestorePlacement() { ShowNPCChatpreviewinSourceEditor1Click(); }
+
+void MainWindow::saveSettings() {
+    if (!m_settingsRestored)
+        return;
+    m_settingsSaved = true;
+    auto settings = settingsstore::open();
+    settings->beginGroup(formstorage::kSection);
+    formstorage::writePlacement(*settings, {normalGeometry(), isMaximized()});
+    m_document->recentFiles().write(*settings);
+    for (const auto &[name, action] : storedCheckMarks())
+        settings->setValue(name, formstorage::boolText(action->isChecked()));
+    settings->setValue(QStringLiteral("LMDPluginManager1_AutoLoading"),
+                       formstorage::boolText(m_pluginAutoLoading));
+    settings->endGroup();
+    settingsstore::syncOrThrow(*settings);
+}
+
+void MainWindow::Openpreferences1Click() {
+    EditorOpt.Assign(*SynEdit1);
+    if (!UserPrompts::instance().editorSettings(this, EditorOpt))
+        return;
+    saveSettings();
+    EditorOpt.AssignTo(*SynEdit1);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/mainactions.h"
+#include "document/editoroptions.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
+#include <vector>
 #include <initializer_list>
 
 class AboutForm;
@@ -54,6 +57,7 @@ public:
     void Nextlinebr1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
     void ScrollwrightAbout1Click();
+    void Openpreferences1Click();
     void Enableplugins1Click();
 
     // Housekeeping timers, public so that tests can run a tick at once.
@@ -66,6 +70,11 @@ public:
     bool pluginAutoLoading() const { return m_pluginAutoLoading; }
 
     static constexpr int kWordWrapMaxWidth = 1650;
+
+    // Settings kept between runs: restored once when the window is first shown,
+    // saved when it closes (nothing is saved before the first restore).
+    void restoreSettings();
+    void saveSettings();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,6 +96,8 @@ private:
     void reserveCommandKeys();
     void startTimers();
     void rebuildRecentMenu();
+    void JvFormStorage1AfterRestorePlacement();
+    std::vector<std::pair<QString, QAction *>> storedCheckMarks() const;
 
     MainActions m_actions{};
     QTabBar *m_pageTabs = nullptr;
@@ -105,4 +116,7 @@ private:
     bool m_startupDone = false; // the start-up flag
     bool m_shownOnce = false;
     bool m_pluginAutoLoading = true;
+    EditorOptions EditorOpt;
+    bool m_settingsRestored = false;
+    bool m_settingsSaved = false;
 };

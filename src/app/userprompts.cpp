@@ -1,5 +1,7 @@
 #include "userprompts.h"
 
+#include "document/editorsettingsdialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -93,4 +95,12 @@ std::optional<QColor> WidgetPrompts::colour(QWidget *parent, const QColor &initi
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+bool WidgetPrompts::editorSettings(QWidget *parent, EditorOptions &options) {
+    EditorSettingsDialog dialog(options, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options = dialog.options();
+    return true;
 }

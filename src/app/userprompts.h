@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+struct EditorOptions;
 
 // Every question the program asks the user goes through here, so that tests can
 // answer without a screen (see ScriptedPrompts in the tests).
@@ -35,6 +36,8 @@ public:
                                              const QString &prompt, const QString &text,
                                              int maxLength) = 0;
     virtual std::optional<QColor> colour(QWidget *parent, const QColor &initial) = 0;
+    // The editor settings dialog; true (and `options` changed) when confirmed.
+    virtual bool editorSettings(QWidget *parent, EditorOptions &options) = 0;
 
     // The process-wide instance; tests install their own.
     static UserPrompts &instance();
@@ -53,4 +56,5 @@ public:
     std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
                                      const QString &text, int maxLength) override;
     std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
+    bool editorSettings(QWidget *parent, EditorOptions &options) override;
 };

@@ -43,7 +43,7 @@ void SourceEditor::applyEditorSettings() {
     setLexer(lexer);
 
     setCaretLineVisible(true);
-    setCaretLineBackgroundColor(QColor(0xF1, 0xF5, 0xF5));
+    setCaretLineColour(QColor(0xF1, 0xF5, 0xF5));
     SendScintilla(SCI_SETEXTRADESCENT, 1);
     setSelectionForegroundColor(QColor(0xA6, 0xCA, 0xF0)); // sky blue on blue
     setSelectionBackgroundColor(QColor(0x00, 0x00, 0xFF));
@@ -82,6 +82,26 @@ bool SourceEditor::event(QEvent *event) {
         }
     }
     return QsciScintilla::event(event);
+}
+
+QFont SourceEditor::editorFont() const { return lexer()->font(QsciLexerHTML::Default); }
+
+void SourceEditor::setEditorFont(const QFont &font) {
+    QsciLexer *styles = lexer();
+    for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+        if (styles->description(style).isEmpty())
+            continue;
+        QFont styled = styles->font(style);
+        styled.setFamily(font.family());
+        styled.setPointSizeF(font.pointSizeF());
+        styles->setFont(styled, style);
+    }
+    styles->setDefaultFont(font);
+}
+
+void SourceEditor::setCaretLineColour(const QColor &colour) {
+    m_caretLineColour = colour;
+    setCaretLineBackgroundColor(colour);
 }
 
 int SourceEditor::lineCount() const {

@@ -56,6 +56,13 @@ public:
     void setLineColours(const QHash<int, LineColours> &colours);
     const QHash<int, LineColours> &lineColours() const { return m_lineColours; }
 
+    // The text font: every highlighting style takes its family and size, keeping its
+    // own weight, slant and underline.
+    QFont editorFont() const;
+    void setEditorFont(const QFont &font);
+    QColor caretLineColour() const { return m_caretLineColour; }
+    void setCaretLineColour(const QColor &colour);
+
     // Keys that belong to the window's commands even while the editor has the focus
     // (Enter runs "Next line (return)" rather than the editor's own line break).
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reservedKeys = keys; }
@@ -75,5 +82,6 @@ private:
 
     QHash<int, LineColours> m_lineColours;
     QList<QKeySequence> m_reservedKeys;
+    QColor m_caretLineColour;
     QList<QColor> m_backgroundMarkers; // marker kFirstColourMarker + i has colour i
 };

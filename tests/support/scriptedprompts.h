@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/userprompts.h"
+#include "document/editoroptions.h"
+
+#include <functional>
 
 #include <QList>
 #include <QQueue>
@@ -25,6 +28,8 @@ public:
     QQueue<QString> fileAnswers; // empty string: the user cancelled
     QQueue<std::optional<QString>> textAnswers;
     QQueue<std::optional<QColor>> colourAnswers;
+    // Changes the options as a user would in the dialog; none: the user cancels.
+    QQueue<std::function<void(EditorOptions &)>> editorSettingsAnswers;
 
     QList<Message> messages;
     QStringList fileDialogCaptions;
@@ -57,5 +62,11 @@ public:
     }
     std::optional<QColor> colour(QWidget *, const QColor &) override {
         return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+    }
+    bool editorSettings(QWidget *, EditorOptions &options) override {
+        if (editorSettingsAnswers.isEmpty())
+            return false;
+        editorSettingsAnswers.dequeue()(options);
+        return true;
     }
 };
