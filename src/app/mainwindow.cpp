@@ -189,6 +189,7 @@ void MainWindow::wireCommands() {
     bind({a.Nextlinereturn1}, [this] { Nextlinereturn1Click(); });
     bind({a.Nextlinebr11}, [this] { Nextlinebr11Click(); });
     bind({a.Nextlinebr1}, [this] { Nextlinebr1Click(); });
+    bind({a.Insertimage1, a.tbImage}, [this] { Insertimage1Click(); });
     // The keypad's Enter works like the main one.
     a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
@@ -278,4 +279,12 @@ void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
     const bool shown = m_actions.ShowNPCChatpreviewinSourceEditor1->isChecked();
     Panel1->setVisible(shown);
     JvBevel2->setVisible(shown);
+}
+
+void MainWindow::Insertimage1Click() {
+    if (!m_gallery)
+        return;
+    m_gallery->show();
+    m_gallery->raise();
+    m_gallery->activateWindow();
 }

@@ -28,6 +28,8 @@ public:
     PreviewRebuilder *preview() const { return m_preview; }
     QTimer &previewTimer();
     const MainActions &actions() const { return m_actions; }
+    // The image gallery window that Insert > Images > "From gallery..." shows.
+    void setGallery(QWidget *gallery) { m_gallery = gallery; }
 
     const QString &currentFileName() const { return m_currentFileName; }
     void rebuildTitle();
@@ -45,6 +47,7 @@ public:
     void Nextlinebr11Click();
     void Nextlinebr1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
+    void Insertimage1Click();
 
     bool isSourceEditorPageShown() const;
 
@@ -66,4 +69,5 @@ private:
     QWebEngineView *WebBrowser1 = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     QString m_currentFileName;
+    QWidget *m_gallery = nullptr;
 };
