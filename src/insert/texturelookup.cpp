@@ -1,6 +1,7 @@
 #include "texturelookup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <optional>
@@ -46,6 +47,15 @@ TextureLookup::TextureLookup(QString root) : m_root(std::move(root)) {
 
 QString TextureLookup::findFile(QStringView relativePath) {
     return find(relativePath, Kind::File);
+}
+
+QString TextureLookup::findAbsolute(QStringView path) {
+    QString normal = path.toString();
+    normal.replace(u'\\', u'/');
+    const QString prefix = m_root + u'/';
+    if (!normal.startsWith(prefix))
+        return {};
+    return findFile(QStringView(normal).sliced(prefix.size()));
 }
 
 QString TextureLookup::findFolder(QStringView relativePath) {
@@ -97,12 +107,21 @@ const TextureLookup::Listing &TextureLookup::listing(const QString &folder, bool
 
     Listing fresh;
     fresh.modified = modified;
-    const QDir dir(folder);
-    const auto fill = [&dir](QHash<QString, QStringList> &table, QDir::Filters filters) {
-        for (const QString &name : dir.entryList(filters | QDir::Hidden, QDir::Name))
-            table[name.toCaseFolded()] << name;
-    };
-    fill(fresh.files, QDir::Files);
-    fill(fresh.folders, QDir::Dirs | QDir::NoDotAndDotDot);
+    // One pass; the entry types come with the listing, without asking for each file.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        auto &table = entry.isDir() ? fresh.folders : fresh.files;
+        table[entry.fileName().toCaseFolded()] << entry.fileName();
+    }
+    // Names that differ only in case are kept in name order, so that the answer does not
+    // depend on the order the file system lists them in.
+    for (auto *table : {&fresh.files, &fresh.folders}) {
+        for (QStringList &names : *table) {
+            if (names.size() > 1)
+                names.sort();
+        }
+    }
     return *m_listings.insert(folder, std::move(fresh));
 }

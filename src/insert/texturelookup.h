@@ -28,6 +28,11 @@ public:
     // leave the root ("..", absolute paths) find nothing.
     QString findFile(QStringView relativePath);
 
+    // The same for an absolute path below the root, as a preview page asks for it
+    // ("<program folder>/img/l2ui_ch3/HeroTower_Deco.png"); a path that does not start
+    // with the root finds nothing.
+    QString findAbsolute(QStringView path);
+
     // The same for a folder; an empty relative path is the root itself.
     QString findFolder(QStringView relativePath);
 

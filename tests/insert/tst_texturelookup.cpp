@@ -80,6 +80,17 @@ private slots:
         QCOMPARE(lookup.findFile(request), expected); // from the kept listings
     }
 
+    void findsAbsolutePathsBelowTheRoot() {
+        TextureLookup lookup(m_img);
+        QCOMPARE(lookup.findAbsolute(m_img + QStringLiteral("/l2ui_ch3/HeroTower_Deco.png")),
+                 m_img + QStringLiteral("/L2UI_CH3/herotower_deco.png"));
+        QCOMPARE(lookup.findAbsolute(m_img + QStringLiteral("/../img/L2UI/SquareWhite.png")),
+                 QString());
+        QCOMPARE(lookup.findAbsolute(m_img + QStringLiteral("x/L2UI/SquareWhite.png")), QString());
+        QCOMPARE(lookup.findAbsolute(u"/elsewhere/img/L2UI/SquareWhite.png"), QString());
+        QCOMPARE(lookup.findAbsolute(u"L2UI/SquareWhite.png"), QString());
+    }
+
     void findsFolders() {
         TextureLookup lookup(m_img + u'/'); // a trailing slash changes nothing
         QCOMPARE(lookup.findFolder(u"l2ui_ch3"), m_img + QStringLiteral("/L2UI_CH3"));
