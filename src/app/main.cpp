@@ -1,8 +1,10 @@
 #include "app/commandlinetools.h"
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
+#include "insert/imgform.h"
 #include "preview/dialectrewrite.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -63,6 +65,11 @@ int runWindowless(int argc, char **argv) {
     return commandlinetools::kExitOk;
 }
 
+ImgForm::Host galleryHost(MainWindow &window) {
+    QAction *transparent = window.actions().Inactivepreviewtransparent1;
+    return {window.editor(), &window, [transparent] { return transparent->isChecked(); }};
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -81,6 +88,10 @@ int main(int argc, char **argv) {
     auto window = std::make_unique<MainWindow>();
     if (!parser.positionalArguments().isEmpty())
         window->setCommandLineFile(parser.positionalArguments().constFirst());
+    // Created hidden after the main window; Insert > Images > "From gallery..." shows it.
+    auto gallery = std::make_unique<ImgForm>(programFolder() + QStringLiteral("img"),
+                                             galleryHost(*window));
+    window->setGallery(gallery.get());
     window->show();
     return app.exec();
 }

@@ -213,6 +213,7 @@ void MainWindow::wireCommands() {
             SynEdit1->setFocus();
         }
     });
+    bind({a.Insertimage1, a.tbImage}, [this] { Insertimage1Click(); });
     // The keypad's Enter works like the main one.
     a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
@@ -488,4 +489,12 @@ void MainWindow::Openpreferences1Click() {
         return;
     saveSettings();
     EditorOpt.AssignTo(*SynEdit1);
+}
+
+void MainWindow::Insertimage1Click() {
+    if (!m_gallery)
+        return;
+    m_gallery->show();
+    m_gallery->raise();
+    m_gallery->activateWindow();
 }

@@ -36,6 +36,8 @@ public:
     DocumentLifecycle *document() const { return m_document; }
     QTimer &previewTimer();
     const MainActions &actions() const { return m_actions; }
+    // The image gallery window that Insert > Images > "From gallery..." shows.
+    void setGallery(QWidget *gallery) { m_gallery = gallery; }
 
     const QString &currentFileName() const;
     void rebuildTitle();
@@ -64,6 +66,7 @@ public:
     void Timer1Timer();
     void MenuTimerTimer();
     void ParamTimerTimer();
+    void Insertimage1Click();
 
     bool isSourceEditorPageShown() const;
     // The plug-in host's automatic-loading switch; stored, loads nothing.
@@ -119,4 +122,5 @@ private:
     EditorOptions EditorOpt;
     bool m_settingsRestored = false;
     bool m_settingsSaved = false;
+    QWidget *m_gallery = nullptr;
 };
