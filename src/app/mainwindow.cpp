@@ -7,6 +7,7 @@
 #include "app/programfolder.h"
 #include "app/timerhold.h"
 #include "app/userprompts.h"
+#include "document/crashrecovery.h"
 #include "document/documentlifecycle.h"
 #include "document/documentname.h"
 #include "document/sourceeditor.h"
@@ -270,6 +271,10 @@ void MainWindow::FormCreate() {
             errorreport::guarded([this] { SynEdit1Change(); }));
 
     m_document = new DocumentLifecycle(*SynEdit1, *m_preview, this, this);
+    m_recovery = new CrashRecovery(
+        *SynEdit1, [this] { return m_document->currentFileName(); }, this);
+    connect(SynEdit1, &SourceEditor::changed, m_recovery, &CrashRecovery::textChanged);
+    connect(m_document, &DocumentLifecycle::textSecured, m_recovery, &CrashRecovery::discard);
     New1Click();
     m_preview->setDirty();
     m_preview->PreviewRefreshTimer();
@@ -335,6 +340,12 @@ void MainWindow::showEvent(QShowEvent *event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    errorreport::run([this] {
+        m_recovery->offerOrphans(this, [this](const QString &name, const QStringList &lines) {
+            m_document->restoreRecoveredText(name, lines);
+            m_recovery->writeNow(); // the recovered text is this instance's copy now
+        });
+    });
     errorreport::run([this] { restoreSettings(); });
     errorreport::run([this] { FormShow(); });
 }
@@ -408,6 +419,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     }
     // A store that cannot be written is reported; the window closes all the same.
     errorreport::run([this] { saveSettings(); });
+    m_recovery->discard();
     event->accept();
 }
 

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class AboutForm;
+class CrashRecovery;
 class DocumentLifecycle;
 class PreviewRebuilder;
 class QFrame;
@@ -34,6 +35,7 @@ public:
     QWebEngineView *chatBrowser() const { return WebBrowser1; }
     PreviewRebuilder *preview() const { return m_preview; }
     DocumentLifecycle *document() const { return m_document; }
+    CrashRecovery *recovery() const { return m_recovery; }
     QTimer &previewTimer();
     const MainActions &actions() const { return m_actions; }
     // The image gallery window that Insert > Images > "From gallery..." shows.
@@ -112,6 +114,7 @@ private:
     AboutForm *m_about = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     DocumentLifecycle *m_document = nullptr;
+    CrashRecovery *m_recovery = nullptr;
     QTimer Timer1;
     QTimer MenuTimer;
     QTimer ParamTimer;

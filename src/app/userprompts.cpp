@@ -2,6 +2,8 @@
 
 #include "document/editorsettingsdialog.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -54,6 +56,16 @@ QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, Icon icon,
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+int WidgetPrompts::choose(QWidget *parent, Icon icon, const QString &caption,
+                          const QString &text, const QStringList &buttons) {
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (const QString &button : buttons)
+        added.append(static_cast<QAbstractButton *>(box.addButton(button, QMessageBox::AcceptRole)));
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
 }
 
 QString WidgetPrompts::openFileName(QWidget *parent, const FileDialog &dialog) {

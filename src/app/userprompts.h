@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,11 @@ public:
     message(QWidget *parent, Icon icon, const QString &caption, const QString &text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+
+    // A question with buttons of its own; the index of the chosen button, or -1 when
+    // the box was closed without a choice.
+    virtual int choose(QWidget *parent, Icon icon, const QString &caption, const QString &text,
+                       const QStringList &buttons) = 0;
 
     struct FileDialog {
         QString caption;
@@ -51,6 +57,8 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, Icon icon, const QString &caption,
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
+    int choose(QWidget *parent, Icon icon, const QString &caption, const QString &text,
+               const QStringList &buttons) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;
     QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
     std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,

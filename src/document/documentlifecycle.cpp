@@ -105,6 +105,7 @@ void DocumentLifecycle::New1Click() {
         renewTracking();
     }
     m_preview.setDirty();
+    emit textSecured();
 }
 
 void DocumentLifecycle::Open1Click() {
@@ -157,6 +158,7 @@ bool DocumentLifecycle::ProcOpenFile(const QString &fileName) {
     m_currentFileName = fileName;
     timer.start();
     m_preview.setDirty();
+    emit textSecured();
     return true;
 }
 
@@ -185,6 +187,7 @@ bool DocumentLifecycle::SaveTheFile() {
         if (!writeDocument(m_currentFileName))
             return false;
         m_editor.setModified(false);
+        emit textSecured();
         return true;
     }
     const QString chosen =
@@ -193,6 +196,7 @@ bool DocumentLifecycle::SaveTheFile() {
         return false;
     m_currentFileName = chosen;
     m_editor.setModified(false);
+    emit textSecured();
     return true;
 }
 
@@ -229,6 +233,31 @@ void DocumentLifecycle::Newinneweditor1Click() { m_launch({}); }
 void DocumentLifecycle::JvMRUManager1Click(const QString &recentName) {
     if (CheckIfFileModified())
         ProcOpenFile(recentName);
+}
+
+void DocumentLifecycle::restoreRecoveredText(const QString &documentName,
+                                             const QStringList &lines) {
+    {
+        TimerHold hold(m_preview.timer());
+        m_editor.clearAll();
+        clearBookmarks();
+        if (m_todo.clear)
+            m_todo.clear();
+        if (!documentname::isNeverSaved(documentName) && m_todo.open)
+            m_todo.open(documentName + QStringLiteral(".todo"));
+        m_editor.addLines(lines);
+        m_editor.forgetUndo();
+        m_currentFileName = documentName;
+        m_encoding = textfile::Encoding::System;
+        if (QFileInfo::exists(documentName)) {
+            const textfile::ReadResult onDisk = textfile::read(documentName);
+            if (onDisk.ok)
+                m_encoding = textfile::writeEncodingFor(onDisk.content.encoding);
+        }
+        renewTracking();
+        m_editor.setModified(true);
+    }
+    m_preview.setDirty();
 }
 
 void DocumentLifecycle::readRecentFiles() {

@@ -51,12 +51,18 @@ public:
     void Newinneweditor1Click();
     void JvMRUManager1Click(const QString &recentName);
 
+    // Puts text recovered after a crash in place of the document: it keeps the name
+    // it had and counts as unsaved.
+    void restoreRecoveredText(const QString &documentName, const QStringList &lines);
+
     // The recent list as stored; re-read whenever the main window becomes active so
     // that instances side by side see each other's files.
     void readRecentFiles();
 
 signals:
     void recentFilesChanged();
+    // The text is on disk or was replaced on purpose: a recovery copy is not needed.
+    void textSecured();
     // Save As retitles the window at once through a rebuild; the window gives the
     // editor the focus back after Save and Save As.
     void focusEditorRequested();

@@ -25,6 +25,7 @@ public:
     ~ScriptedPrompts() override { UserPrompts::install(m_previous); }
 
     QQueue<QMessageBox::StandardButton> buttonAnswers;
+    QQueue<int> choiceAnswers; // button indices for choose()
     QQueue<QString> fileAnswers; // empty string: the user cancelled
     QQueue<std::optional<QString>> textAnswers;
     QQueue<std::optional<QColor>> colourAnswers;
@@ -33,6 +34,7 @@ public:
 
     QList<Message> messages;
     QStringList fileDialogCaptions;
+    QList<QStringList> choiceCaptions;
     QStringList inputTitles;
 
     UserPrompts *m_previous;
@@ -46,6 +48,12 @@ public:
         if (buttons.testFlag(QMessageBox::Cancel))
             return QMessageBox::Cancel;
         return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+    }
+    int choose(QWidget *, Icon icon, const QString &caption, const QString &text,
+               const QStringList &buttons) override {
+        messages.append({icon, caption, text, QMessageBox::NoButton});
+        choiceCaptions.append(buttons);
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
     }
     QString openFileName(QWidget *, const FileDialog &dialog) override {
         fileDialogCaptions.append(dialog.caption);
