@@ -5,11 +5,15 @@
 #include "app/timerhold.h"
 #include "document/documentname.h"
 #include "document/sourceeditor.h"
+#include "preview/cviewform.h"
 #include "preview/dialectrewrite.h"
+#include "preview/previewbrowser.h"
 #include "preview/previewrebuilder.h"
 #include "preview/sethtml.h"
+#include "preview/windowpictures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -25,7 +29,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -42,7 +45,8 @@ constexpr int kSourceEditorPage = 1;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
+MainWindow::MainWindow(PrevCForm *previewWindow, QWidget *parent)
+    : QMainWindow(parent), m_previewWindow(previewWindow) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Brannoch - Scrollwright"));
     QFont font(QStringLiteral("Tahoma"), 8);
@@ -162,6 +166,7 @@ QWidget *MainWindow::createSourceEditorPage() {
     row->addWidget(SynEdit1, 1);
 
     JvBevel2 = new QFrame(page);
+    JvBevel2->setObjectName(QStringLiteral("JvBevel2"));
     JvBevel2->setFrameShape(QFrame::VLine);
     JvBevel2->setFrameShadow(QFrame::Sunken);
     JvBevel2->setFixedWidth(2);
@@ -172,7 +177,10 @@ QWidget *MainWindow::createSourceEditorPage() {
     Panel1->setFixedWidth(kChatPanelWidth);
     Panel1->setAutoFillBackground(true);
     Panel1->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
-    WebBrowser1 = new QWebEngineView(Panel1);
+    auto *Image1 = new QLabel(Panel1);
+    Image1->setPixmap(windowpictures::chatWindow());
+    Image1->setGeometry(QRect(QPoint(2, -2), Image1->pixmap().size()));
+    WebBrowser1 = new PreviewBrowser(Panel1);
     WebBrowser1->setGeometry(43, 61, 298, 362);
     row->addWidget(Panel1);
     Panel1->hide();
@@ -185,6 +193,14 @@ void MainWindow::wireCommands() {
     MainActions &a = m_actions;
     bind({a.New1, a.tbNew, a.popNew}, [this] { New1Click(); });
     bind({a.ShowNPCChatpreviewinSourceEditor1}, [this] { ShowNPCChatpreviewinSourceEditor1Click(); });
+    if (PrevCForm *preview = m_previewWindow) {
+        bind({a.Documentpreview1, a.ToolButton20}, [preview] { preview->Button2Click(); });
+        bind({a.PreviewCommunity1, a.ToolButton21}, [preview] { preview->PreviewCommunity1Click(); });
+        bind({a.Inactivepreviewtransparent1}, [this, preview] {
+            preview->Inactivepreviewtransparent1Click(
+                m_actions.Inactivepreviewtransparent1->isChecked());
+        });
+    }
     bind({a.Exit1}, [this] { close(); });
     bind({a.Nextlinereturn1}, [this] { Nextlinereturn1Click(); });
     bind({a.Nextlinebr11}, [this] { Nextlinebr11Click(); });
@@ -224,6 +240,22 @@ void MainWindow::FormCreate() {
     };
     host.imageBasePath = [] { return dialect::imageBasePath(programFolder()); };
     host.showInMainBrowser = [this](const QString &page) { SetHtml(WebBrowser1, page); };
+    if (m_previewWindow) {
+        host.showInPreviewWindow = [this](const QString &chat, const QString &community) {
+            m_previewWindow->showPages(chat, community);
+        };
+        m_previewWindow->setInactiveTransparencySource(
+            [this] { return m_actions.Inactivepreviewtransparent1->isChecked(); });
+        // After each page the preview window loads, unless this window itself holds
+        // the focus.
+        m_previewWindow->setReturnFocus([this] {
+            if (!isVisible() || QApplication::focusWidget() == this)
+                return;
+            raise();
+            activateWindow();
+            SynEdit1->setFocus();
+        });
+    }
     m_preview = new PreviewRebuilder(std::move(host), this);
 
     connect(SynEdit1, &SourceEditor::changed, this,
@@ -273,6 +305,11 @@ void MainWindow::New1Click() {
 void MainWindow::Nextlinereturn1Click() { SynEdit1->setSelText(QStringLiteral("\r")); }
 void MainWindow::Nextlinebr11Click() { SynEdit1->setSelText(QStringLiteral("<br1>")); }
 void MainWindow::Nextlinebr1Click() { SynEdit1->setSelText(QStringLiteral("<br>")); }
+
+void MainWindow::showPreviewAtStartupIfSet() {
+    if (m_previewWindow && m_actions.Showprewiewwindowatstartup1->isChecked())
+        m_previewWindow->Button2Click();
+}
 
 void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
     const bool shown = m_actions.ShowNPCChatpreviewinSourceEditor1->isChecked();

@@ -7,12 +7,13 @@
 #include <functional>
 #include <initializer_list>
 
+class PrevCForm;
+class PreviewBrowser;
 class PreviewRebuilder;
 class QFrame;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
-class QWebEngineView;
 class SourceEditor;
 
 // The editor's main window: the source editor, the chat preview beside it and the
@@ -20,11 +21,13 @@ class SourceEditor;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `previewWindow`, made before this window, receives every preview rebuild.
+    explicit MainWindow(PrevCForm *previewWindow = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     SourceEditor *editor() const { return SynEdit1; }
-    QWebEngineView *chatBrowser() const { return WebBrowser1; }
+    PreviewBrowser *chatBrowser() const { return WebBrowser1; }
+    PrevCForm *previewWindow() const { return m_previewWindow; }
     PreviewRebuilder *preview() const { return m_preview; }
     QTimer &previewTimer();
     const MainActions &actions() const { return m_actions; }
@@ -45,6 +48,9 @@ public:
     void Nextlinebr11Click();
     void Nextlinebr1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
+    // For the start-up: opens the chat preview when "Show prewiew window at startup"
+    // is checked.
+    void showPreviewAtStartupIfSet();
 
     bool isSourceEditorPageShown() const;
 
@@ -63,7 +69,8 @@ private:
     SourceEditor *SynEdit1 = nullptr;
     QWidget *Panel1 = nullptr;
     QFrame *JvBevel2 = nullptr;
-    QWebEngineView *WebBrowser1 = nullptr;
+    PreviewBrowser *WebBrowser1 = nullptr;
+    PrevCForm *m_previewWindow = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     QString m_currentFileName;
 };
