@@ -195,7 +195,8 @@ void MainWindow::wireCommands() {
     bind({a.ShowNPCChatpreviewinSourceEditor1}, [this] { ShowNPCChatpreviewinSourceEditor1Click(); });
     if (PrevCForm *preview = m_previewWindow) {
         bind({a.Documentpreview1, a.ToolButton20}, [preview] { preview->Button2Click(); });
-        bind({a.PreviewCommunity1, a.ToolButton21}, [preview] { preview->PreviewCommunity1Click(); });
+        bind({a.PreviewCommunity1, a.ToolButton21},
+             [preview] { preview->PreviewCommunity1Click(); });
         bind({a.Inactivepreviewtransparent1}, [this, preview] {
             preview->Inactivepreviewtransparent1Click(
                 m_actions.Inactivepreviewtransparent1->isChecked());

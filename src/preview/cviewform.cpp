@@ -114,7 +114,9 @@ Page PrevCForm::activePage() const {
     return JvPageList1->currentIndex() == 0 ? Page::Chat : Page::Community;
 }
 
-QWidget *PrevCForm::pageWidget(Page page) const { return JvPageList1->widget(int(page)); }
+QWidget *PrevCForm::pageWidget(Page page) const {
+    return JvPageList1->widget(int(page));
+}
 
 QSize PrevCForm::currentFrameExtra() const {
     if (!isVisible())
@@ -132,7 +134,9 @@ void PrevCForm::RefreshView() {
     JvTabBar1->setCurrentIndex(int(page));
 }
 
-void PrevCForm::FormShow() { RefreshView(); }
+void PrevCForm::FormShow() {
+    RefreshView();
+}
 
 void PrevCForm::JvTabBar1TabSelected(int index) {
     if (index < 0)
@@ -141,7 +145,9 @@ void PrevCForm::JvTabBar1TabSelected(int index) {
     RefreshView();
 }
 
-void PrevCForm::FormActivate() { setWindowOpacity(1.0); }
+void PrevCForm::FormActivate() {
+    setWindowOpacity(1.0);
+}
 
 void PrevCForm::FormDeactivate() {
     if (m_transparentWhileInactive && m_transparentWhileInactive())
@@ -170,8 +176,13 @@ void PrevCForm::toggle(Page page) {
     activateWindow();
 }
 
-void PrevCForm::Button2Click() { toggle(Page::Chat); }
-void PrevCForm::PreviewCommunity1Click() { toggle(Page::Community); }
+void PrevCForm::Button2Click() {
+    toggle(Page::Chat);
+}
+
+void PrevCForm::PreviewCommunity1Click() {
+    toggle(Page::Community);
+}
 
 void PrevCForm::setInactiveTransparencySource(std::function<bool()> isTransparentWhileInactive) {
     m_transparentWhileInactive = std::move(isTransparentWhileInactive);

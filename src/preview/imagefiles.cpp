@@ -5,7 +5,9 @@
 
 namespace imagefiles {
 
-QString exactLookup(const QString &requestedPath) { return requestedPath; }
+QString exactLookup(const QString &requestedPath) {
+    return requestedPath;
+}
 
 bool isInside(const QString &path, const QString &folder) {
     if (path.isEmpty() || folder.isEmpty())

@@ -12,8 +12,8 @@ namespace largepage {
 inline constexpr qsizetype kPreviewLimit = 256 * 1024; // characters
 
 struct Preview {
-    QString text;          // what the browser receives
-    bool cut = false;      // the page was longer than the limit
+    QString text;     // what the browser receives
+    bool cut = false; // the page was longer than the limit
     qsizetype fullLength = 0;
 };
 

@@ -105,34 +105,36 @@ void PreviewBrowser::showHtml(const QString &html) {
 void PreviewBrowser::styleDocument() {
     const bool isPage = page()->url() == m_pageAddress;
     const QString script = previewscripts::styleDocument(isPage ? m_pageNotice : QString());
-    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this, alive = m_alive](const QVariant &) {
-        if (!*alive)
-            return;
-        m_pageComplete = !m_pageAddress.isEmpty() && page()->url() == m_pageAddress;
-        emit documentComplete();
-    });
+    page()->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld, [this, alive = m_alive](const QVariant &) {
+            if (!*alive)
+                return;
+            m_pageComplete = !m_pageAddress.isEmpty() && page()->url() == m_pageAddress;
+            emit documentComplete();
+        });
 }
 
 void PreviewBrowser::showLinkAction(const QUrl &target) {
     // The address the browser reports is percent-encoded and cannot be decoded back
     // reliably; the href of the clicked link is the text as written in the source.
-    page()->runJavaScript(
-        previewscripts::takeClickedLink(), QWebEngineScript::ApplicationWorld,
-        [this, alive = m_alive, target](const QVariant &clicked) {
-            if (!*alive)
-                return;
-            QString address = target.toString();
-            const QVariantList link = clicked.toList();
-            if (link.size() == 2 && QUrl(link.at(1).toString()) == target)
-                address = link.at(0).toString();
-            // Out of the browser's callback before the message box runs its own loop.
-            QTimer::singleShot(0, this, [address] {
-                UserPrompts::instance().message(QApplication::activeWindow(),
-                                                UserPrompts::Icon::Information,
-                                                linkdata::kMessageCaption,
-                                                linkdata::message(address), QMessageBox::Ok);
-            });
-        });
+    page()->runJavaScript(previewscripts::takeClickedLink(), QWebEngineScript::ApplicationWorld,
+                          [this, alive = m_alive, target](const QVariant &clicked) {
+                              if (*alive)
+                                  showLinkMessage(target, clicked.toList());
+                          });
+}
+
+void PreviewBrowser::showLinkMessage(const QUrl &target, const QVariantList &clickedLink) {
+    // The recorded click counts only when it led to this very navigation.
+    QString address = target.toString();
+    if (clickedLink.size() == 2 && QUrl(clickedLink.at(1).toString()) == target)
+        address = clickedLink.at(0).toString();
+    // Out of the browser's callback before the message box runs its own event loop.
+    QTimer::singleShot(0, this, [address] {
+        UserPrompts::instance().message(QApplication::activeWindow(),
+                                        UserPrompts::Icon::Information, linkdata::kMessageCaption,
+                                        linkdata::message(address), QMessageBox::Ok);
+    });
 }
 
 #include "previewbrowser.moc"

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QWebEngineView>
 
 #include <memory>
@@ -32,6 +33,7 @@ signals:
 private:
     void styleDocument();
     void showLinkAction(const QUrl &target);
+    void showLinkMessage(const QUrl &target, const QVariantList &clickedLink);
 
     // Cleared first thing on destruction: the browser's callbacks may still arrive
     // while the page is torn down.

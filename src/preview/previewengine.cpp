@@ -62,14 +62,15 @@ public:
             return;
         }
         // Everything else is a picture the page names by its absolute path.
-        const QString file = imagefiles::resolve(address.path(QUrl::FullyDecoded), imageFolder(),
-                                                 state().lookup);
+        const QString file =
+            imagefiles::resolve(address.path(QUrl::FullyDecoded), imageFolder(), state().lookup);
         auto *body = new QFile(file, job);
         if (file.isEmpty() || !body->open(QIODevice::ReadOnly)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        const QString type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+        const QString type =
+            QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
         job->reply(type.toLatin1(), body);
     }
 };
@@ -115,9 +116,13 @@ void releasePage(const QUrl &address) {
         state().pages.remove(id);
 }
 
-bool isPageAddress(const QUrl &address) { return pageId(address) != 0; }
+bool isPageAddress(const QUrl &address) {
+    return pageId(address) != 0;
+}
 
-void setImageFolder(const QString &folder) { state().imageFolder = folder; }
+void setImageFolder(const QString &folder) {
+    state().imageFolder = folder;
+}
 
 QString imageFolder() {
     return state().imageFolder.isEmpty() ? programFolder() + QStringLiteral("img")

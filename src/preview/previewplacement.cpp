@@ -2,7 +2,9 @@
 
 namespace previewplacement {
 
-QSize clientSize(Page page) { return page == Page::Chat ? kChatClient : kCommunityClient; }
+QSize clientSize(Page page) {
+    return page == Page::Chat ? kChatClient : kCommunityClient;
+}
 
 Placement place(Page page, QSize screenSize, QSize frameExtra) {
     if (frameExtra.width() <= 0 && frameExtra.height() <= 0)

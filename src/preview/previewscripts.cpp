@@ -83,9 +83,9 @@ document.addEventListener('click', function (event) {
 }
 
 const QString &takeClickedLink() {
-    static const QString script = QStringLiteral(
-        "(function () { var link = window.scrollwrightClickedLink || null;"
-        " window.scrollwrightClickedLink = null; return link; })()");
+    static const QString script =
+        QStringLiteral("(function () { var link = window.scrollwrightClickedLink || null;"
+                       " window.scrollwrightClickedLink = null; return link; })()");
     return script;
 }
 

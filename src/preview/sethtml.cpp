@@ -2,4 +2,6 @@
 
 #include "previewbrowser.h"
 
-void SetHtml(PreviewBrowser *view, const QString &html) { view->showHtml(html); }
+void SetHtml(PreviewBrowser *view, const QString &html) {
+    view->showHtml(html);
+}

@@ -16,10 +16,11 @@ class TestRenderPngCli : public QObject {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write("<html><body><center>Gatekeeper:</center><br>\n"
-                   "<table width=280 bgcolor=\"FFFFFF\"><tr><td height=40>&nbsp;</td></tr></table>\n"
-                   "<a action=\"bypass -h npc_%objectId%_Chat 1\">Teleport</a>\n"
-                   "</body></html>\n");
+        file.write(
+            "<html><body><center>Gatekeeper:</center><br>\n"
+            "<table width=280 bgcolor=\"FFFFFF\"><tr><td height=40>&nbsp;</td></tr></table>\n"
+            "<a action=\"bypass -h npc_%objectId%_Chat 1\">Teleport</a>\n"
+            "</body></html>\n");
         return path;
     }
 
@@ -47,10 +48,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("browserTopLeft");
         QTest::newRow("chat") << QStringList() << QSize(356, 450) << QPoint(27, 58);
-        QTest::newRow("chat, named") << QStringList{"--page", "chat"} << QSize(356, 450)
-                                     << QPoint(27, 58);
-        QTest::newRow("community") << QStringList{"--page", "community"} << QSize(826, 614)
-                                   << QPoint(24, 77);
+        QTest::newRow("chat, named")
+            << QStringList{"--page", "chat"} << QSize(356, 450) << QPoint(27, 58);
+        QTest::newRow("community")
+            << QStringList{"--page", "community"} << QSize(826, 614) << QPoint(24, 77);
     }
 
     void drawsTheDialogInsideItsFrame() {

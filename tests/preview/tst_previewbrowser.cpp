@@ -24,9 +24,12 @@ const QString kStyleProbe = QStringLiteral(R"js((function () {
           sheet ? sheet.textContent.indexOf('::-webkit-scrollbar-thumb') >= 0 : false];
 })())js");
 
-const QVariantList kStyled = {QStringLiteral("rgb(28, 27, 23)"), QStringLiteral("hidden"),
-                              QStringLiteral("visible"), QStringLiteral("none"),
-                              QStringLiteral("1"), true};
+const QVariantList kStyled = {QStringLiteral("rgb(28, 27, 23)"),
+                              QStringLiteral("hidden"),
+                              QStringLiteral("visible"),
+                              QStringLiteral("none"),
+                              QStringLiteral("1"),
+                              true};
 
 bool writePng(const QString &path, QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
@@ -58,19 +61,21 @@ private slots:
 
     void loadedPageIsStyledOverItsOwnColours() {
         auto view = newBrowser();
-        QVERIFY(show(view.get(), QStringLiteral(
-                                     "<html><body bgcolor=\"#FFFFFF\" style=\"border: 3px solid "
-                                     "red; zoom: 2\">Text</body></html>")));
+        QVERIFY(show(view.get(),
+                     QStringLiteral("<html><body bgcolor=\"#FFFFFF\" style=\"border: 3px solid "
+                                    "red; zoom: 2\">Text</body></html>")));
         QCOMPARE(evaluate(view.get(), kStyleProbe).toList(), kStyled);
     }
 
     void scrollBarsAreDarkAndThereIsNoHorizontalOne() {
         auto view = newBrowser();
-        QString page = QStringLiteral("<html><body><table width=2000><tr><td>wide</td></tr></table>");
+        QString page =
+            QStringLiteral("<html><body><table width=2000><tr><td>wide</td></tr></table>");
         for (int i = 0; i < 200; ++i)
             page += QStringLiteral("line %1<br>\r\n").arg(i);
         QVERIFY(show(view.get(), page + QStringLiteral("</body></html>")));
-        QVERIFY(evaluate(view.get(), "document.documentElement.scrollHeight > innerHeight").toBool());
+        QVERIFY(
+            evaluate(view.get(), "document.documentElement.scrollHeight > innerHeight").toBool());
         QVERIFY(evaluate(view.get(), "document.documentElement.scrollWidth > innerWidth").toBool());
 
         // The browser paints asynchronously; wait for a scroll bar in the page colours.
@@ -98,10 +103,10 @@ private slots:
         const auto rewritten = [&](const char *line) {
             return dialect::rewriteDocument({QString::fromUtf8(line)}, base);
         };
-        QTest::newRow("bypass") << rewritten(
-            R"(<a action="bypass -h npc_%objectId%_Chat 1">Teleport</a>)")
-                                << QStringLiteral("Selected link data:\n\r\n\r[ Action=\"bypass "
-                                                  "-h npc_%objectId%_Chat 1\" ]");
+        QTest::newRow("bypass")
+            << rewritten(R"(<a action="bypass -h npc_%objectId%_Chat 1">Teleport</a>)")
+            << QStringLiteral("Selected link data:\n\r\n\r[ Action=\"bypass "
+                              "-h npc_%objectId%_Chat 1\" ]");
         QTest::newRow("spaces, percent signs and quotes")
             << rewritten(R"(<a action="bypass -h npc_%objectId%_say 'Hi  there' 100% %20">Say</a>)")
             << QStringLiteral("Selected link data:\n\r\n\r[ Action=\"bypass -h "
@@ -110,7 +115,8 @@ private slots:
             << QStringLiteral("<a id=\"l\" href=\"$$disp_info:%%[]%%\">Nothing</a>")
             << QStringLiteral("Selected link data:\n\r\n\r[ Action=\"\" ]");
         QTest::newRow("marker in the action")
-            << QStringLiteral("<a id=\"l\" href=\"$$disp_info:%%[link $$disp_info:%%[x]%%]%%\">M</a>")
+            << QStringLiteral(
+                   "<a id=\"l\" href=\"$$disp_info:%%[link $$disp_info:%%[x]%%]%%\">M</a>")
             << QStringLiteral("Selected link data:\n\r\n\r[ Action=\"link \"x\"\" ]");
     }
 
@@ -138,7 +144,8 @@ private slots:
         // The marker is case-sensitive: this is an ordinary (relative) address.
         ScriptedPrompts prompts;
         auto view = newBrowser();
-        QVERIFY(show(view.get(), QStringLiteral("<a id=\"l\" href=\"$$DISP_INFO:%%[x]%%\">Up</a>")));
+        QVERIFY(
+            show(view.get(), QStringLiteral("<a id=\"l\" href=\"$$DISP_INFO:%%[x]%%\">Up</a>")));
         click(view.get(), QStringLiteral("#l"));
         QTRY_VERIFY_WITH_TIMEOUT(view->page()->url().toString().contains("$$DISP_INFO"), 10000);
         QTest::qWait(300);
@@ -148,13 +155,17 @@ private slots:
     void pageScriptsDoNotRun() {
         ScriptedPrompts prompts;
         auto view = newBrowser();
-        QVERIFY(show(view.get(), QStringLiteral(
-            "<html><head><script>document.title = 'ran';</script></head>"
-            "<body onload=\"document.body.setAttribute('data-ran', 'onload')\">"
-            "<img src=\"/nothing.png\" onerror=\"document.body.setAttribute('data-ran', 'img')\">"
-            "<a id=\"l\" href=\"javascript:document.body.setAttribute('data-ran', 'link')\">x</a>"
-            "<a id=\"m\" href=\"#\" onclick=\"document.body.setAttribute('data-ran', 'click')\">y</a>"
-            "</body></html>")));
+        QVERIFY(show(
+            view.get(),
+            QStringLiteral("<html><head><script>document.title = 'ran';</script></head>"
+                           "<body onload=\"document.body.setAttribute('data-ran', 'onload')\">"
+                           "<img src=\"/nothing.png\" "
+                           "onerror=\"document.body.setAttribute('data-ran', 'img')\">"
+                           "<a id=\"l\" href=\"javascript:document.body.setAttribute('data-ran', "
+                           "'link')\">x</a>"
+                           "<a id=\"m\" href=\"#\" "
+                           "onclick=\"document.body.setAttribute('data-ran', 'click')\">y</a>"
+                           "</body></html>")));
         click(view.get(), QStringLiteral("#l"));
         click(view.get(), QStringLiteral("#m"));
         QTest::qWait(500);
@@ -176,8 +187,9 @@ private slots:
     void largePageLoadsInPartWithANotice() {
         auto view = newBrowser();
         QString page = QStringLiteral("<html><body><p id=\"first\">First line</p>\r\n");
-        const QString line = QStringLiteral("<table width=280><tr><td>row of a very large page</td>"
-                                            "<td><font color=\"ffff00\">yellow</font></td></tr></table>\r\n");
+        const QString line =
+            QStringLiteral("<table width=280><tr><td>row of a very large page</td>"
+                           "<td><font color=\"ffff00\">yellow</font></td></tr></table>\r\n");
         while (page.size() < 2'500'000)
             page += line;
         page += QStringLiteral("<p id=\"last\">Last line</p></body></html>\r\n");
@@ -207,15 +219,15 @@ private slots:
         secret.close();
         previewengine::setImageFolder(img);
 
-        const QString page = QStringLiteral(
-            "<img id=\"a\" src=\"%1/img/l2ui/SquareWhite.png\">"
-            "<img id=\"b\" src=\"%1/outside.png\">"
-            "<img id=\"c\" src=\"%1/img/../outside.png\">"
-            "<img id=\"d\" src=\"file://%1/outside.png\">"
-            "<iframe id=\"f\" src=\"%1/secret.txt\"></iframe>"
-            "<iframe id=\"g\" src=\"file://%1/secret.txt\"></iframe>"
-            "<a id=\"l\" href=\"file://%1/secret.txt\">secret</a>")
-                                 .arg(dir.path());
+        const QString page =
+            QStringLiteral("<img id=\"a\" src=\"%1/img/l2ui/SquareWhite.png\">"
+                           "<img id=\"b\" src=\"%1/outside.png\">"
+                           "<img id=\"c\" src=\"%1/img/../outside.png\">"
+                           "<img id=\"d\" src=\"file://%1/outside.png\">"
+                           "<iframe id=\"f\" src=\"%1/secret.txt\"></iframe>"
+                           "<iframe id=\"g\" src=\"file://%1/secret.txt\"></iframe>"
+                           "<a id=\"l\" href=\"file://%1/secret.txt\">secret</a>")
+                .arg(dir.path());
         auto view = newBrowser();
         QVERIFY(show(view.get(), page));
         const auto width = [&](const char *id) {
@@ -227,12 +239,15 @@ private slots:
         QCOMPARE(width("b"), 0);
         QCOMPARE(width("c"), 0);
         QCOMPARE(width("d"), 0);
-        const QString frames = evaluate(view.get(), QStringLiteral(
-            "(function () { var text = '';"
-            " ['f', 'g'].forEach(function (id) { try {"
-            "   var d = document.getElementById(id).contentDocument;"
-            "   text += d && d.body ? d.body.innerText : ''; } catch (e) {} });"
-            " return text; })()")).toString();
+        const QString frames =
+            evaluate(
+                view.get(),
+                QStringLiteral("(function () { var text = '';"
+                               " ['f', 'g'].forEach(function (id) { try {"
+                               "   var d = document.getElementById(id).contentDocument;"
+                               "   text += d && d.body ? d.body.innerText : ''; } catch (e) {} });"
+                               " return text; })()"))
+                .toString();
         QVERIFY2(!frames.contains(QStringLiteral("secret")), qPrintable(frames));
 
         const QUrl address = view->page()->url();

@@ -30,8 +30,8 @@ private slots:
 
     void aSingleHugeLineIsCutAtTheLimitButNotInsideACharacter() {
         // U+1F600 takes two UTF-16 units; the limit falls between them.
-        const QString page = QStringLiteral("abc") + QString::fromUcs4(U"\U0001F600") +
-                             QStringLiteral("def");
+        const QString page =
+            QStringLiteral("abc") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("def");
         const largepage::Preview preview = largepage::forPreview(page, 4);
         QVERIFY(preview.cut);
         QCOMPARE(preview.text, QStringLiteral("abc"));
@@ -46,11 +46,12 @@ private slots:
         const int chat = int(previewplacement::Page::Chat);
         const int community = int(previewplacement::Page::Community);
         // Outer sizes 362 x 509 and 832 x 673 with the usual frame.
-        QTest::newRow("chat, frame unknown") << chat << QSize() << QSize(356, 481) << QPoint(1494, 507);
+        QTest::newRow("chat, frame unknown")
+            << chat << QSize() << QSize(356, 481) << QPoint(1494, 507);
         QTest::newRow("community, frame unknown")
             << community << QSize() << QSize(826, 645) << QPoint(1024, 343);
-        QTest::newRow("chat, thick frame") << chat << QSize(10, 40) << QSize(356, 481)
-                                           << QPoint(1920 - 366 - 64, 1080 - 521 - 64);
+        QTest::newRow("chat, thick frame")
+            << chat << QSize(10, 40) << QSize(356, 481) << QPoint(1920 - 366 - 64, 1080 - 521 - 64);
     }
 
     void previewWindowParksInTheCorner() {
@@ -58,8 +59,8 @@ private slots:
         QFETCH(QSize, frame);
         QFETCH(QSize, client);
         QFETCH(QPoint, position);
-        const auto placement = previewplacement::place(previewplacement::Page(page),
-                                                       QSize(1920, 1080), frame);
+        const auto placement =
+            previewplacement::place(previewplacement::Page(page), QSize(1920, 1080), frame);
         QCOMPARE(placement.clientSize, client);
         QCOMPARE(placement.framePosition, position);
     }

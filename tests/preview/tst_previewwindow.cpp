@@ -73,10 +73,10 @@ private slots:
         Program program;
         bringTo(program, before);
         const MainActions &a = program.window.actions();
-        QAction *action = command == "F11"          ? a.Documentpreview1
-                          : command == "F12"        ? a.PreviewCommunity1
-                          : command == "[Chat]"     ? a.ToolButton20
-                                                    : a.ToolButton21;
+        QAction *action = command == "F11"      ? a.Documentpreview1
+                          : command == "F12"    ? a.PreviewCommunity1
+                          : command == "[Chat]" ? a.ToolButton20
+                                                : a.ToolButton21;
         if (command.startsWith('F'))
             QCOMPARE(action->shortcut().toString(), command);
         action->trigger();
@@ -88,7 +88,8 @@ private slots:
         QVERIFY(parkedInTheCorner(program.preview));
         const auto *tabs = program.preview.findChild<QTabBar *>("JvTabBar1");
         QCOMPARE(tabs->currentIndex(), chat ? 0 : 1);
-        QCOMPARE(program.preview.pageWidget(chat ? Page::Chat : Page::Community)->isVisible(), true);
+        QCOMPARE(program.preview.pageWidget(chat ? Page::Chat : Page::Community)->isVisible(),
+                 true);
     }
 
     void windowAsDesigned() {
@@ -197,12 +198,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(chat->isPageComplete() && community->isPageComplete(), 30000);
         const QString firstElement = QStringLiteral(
             "document.body.firstElementChild ? document.body.firstElementChild.tagName : ''");
-        QVERIFY(browsertesting::evaluate(chat, "document.body.innerText").toString().contains(
-            "Your message here..."));
-        QVERIFY(browsertesting::evaluate(community, "document.body.innerText").toString().contains(
-            "Your message here..."));
+        QVERIFY(browsertesting::evaluate(chat, "document.body.innerText")
+                    .toString()
+                    .contains("Your message here..."));
+        QVERIFY(browsertesting::evaluate(community, "document.body.innerText")
+                    .toString()
+                    .contains("Your message here..."));
         QVERIFY(browsertesting::evaluate(chat, firstElement).toString() != "BR");
-        QCOMPARE(browsertesting::evaluate(community, firstElement).toString(), QStringLiteral("BR"));
+        QCOMPARE(browsertesting::evaluate(community, firstElement).toString(),
+                 QStringLiteral("BR"));
     }
 
     void previewPageLoadReturnsTheFocusToTheEditor() {

@@ -17,8 +17,7 @@ private slots:
         QTest::addColumn<QRect>("inner");
         QTest::newRow("chat") << windowartwork::kChatFile << windowartwork::kChatSize
                               << windowartwork::kChatInner;
-        QTest::newRow("community") << windowartwork::kCommunityFile
-                                   << windowartwork::kCommunitySize
+        QTest::newRow("community") << windowartwork::kCommunityFile << windowartwork::kCommunitySize
                                    << windowartwork::kCommunityInner;
     }
 
@@ -42,7 +41,8 @@ private slots:
         for (int y = inner.top(); y <= inner.bottom(); ++y) {
             for (int x = inner.left(); x <= inner.right(); ++x) {
                 if (picture.pixel(x, y) != page)
-                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is not the page colour").arg(x).arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("(%1, %2) is not the page colour").arg(x).arg(y)));
             }
         }
         const QRect ring = inner.adjusted(-1, -1, 1, 1);
@@ -58,8 +58,7 @@ private slots:
         QCOMPARE(picture.pixel(1, 1), qRgb(255, 255, 255));
         QCOMPARE(picture.pixel(size.width() - 2, 1), qRgb(255, 255, 255));
         const QColor shadow = picture.pixelColor(inner.right() + 14, inner.bottom() + 15);
-        QVERIFY2(shadow.lightness() < 250 && shadow.lightness() > 100,
-                 qPrintable(shadow.name()));
+        QVERIFY2(shadow.lightness() < 250 && shadow.lightness() > 100, qPrintable(shadow.name()));
     }
 };
 

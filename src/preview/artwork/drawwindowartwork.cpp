@@ -206,8 +206,7 @@ QImage drawCommunityBoard() {
         drawButton(p, QRect(x, top, width, height), tabs.at(i), i == 0);
         x += width + gap;
     }
-    drawButton(p, QRect(inner.right() + 2 - 80, top, 80, height), QStringLiteral("Refresh"),
-               false);
+    drawButton(p, QRect(inner.right() + 2 - 80, top, 80, height), QStringLiteral("Refresh"), false);
     drawInner(p, inner);
     return image;
 }
