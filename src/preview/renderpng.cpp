@@ -37,12 +37,16 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs) {
     return true;
 }
 
+void pause(int ms) {
+    waitFor([] { return false; }, ms);
+}
+
 // The browser draws asynchronously after the page is complete: wait until two
 // pictures taken a moment apart agree.
 QImage settledPicture(QWidget *page) {
     QImage previous = page->grab().toImage();
     for (int attempt = 0; attempt < 40; ++attempt) {
-        waitFor([] { return false; }, 100);
+        pause(100);
         QImage current = page->grab().toImage();
         if (attempt >= 2 && current == previous)
             return current;

@@ -209,7 +209,8 @@ private slots:
     }
 
     void picturesComeFromTheImageFolderOnly() {
-        QTemporaryDir dir;
+        // A program folder with a space in its name, as on many machines.
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/sw preview XXXXXX"));
         const QString img = dir.filePath("img");
         QVERIFY(writePng(img + "/l2ui/SquareWhite.png", QSize(7, 3), Qt::white));
         QVERIFY(writePng(dir.filePath("outside.png"), QSize(9, 9), Qt::red));
