@@ -2,12 +2,16 @@
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
 #include "insert/imgform.h"
+#include "preview/cviewform.h"
 #include "preview/dialectrewrite.h"
+#include "preview/previewengine.h"
+#include "preview/renderpng.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -24,6 +28,16 @@ struct Options {
                                                   "(UTF-8) and exit. Example: scrollwright "
                                                   "--preview-html page.htm"),
                                    QStringLiteral("FILE")};
+    QCommandLineOption renderPng{
+        QStringLiteral("render-png"),
+        QStringLiteral("Draw FILE inside its client window, as the preview window shows it, "
+                       "into the PNG file given after it, and exit. Example: scrollwright "
+                       "--render-png page.htm page.png --page community"),
+        QStringLiteral("FILE")};
+    QCommandLineOption page{QStringLiteral("page"),
+                            QStringLiteral("The window --render-png draws: chat (default) or "
+                                           "community."),
+                            QStringLiteral("chat|community")};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options) {
@@ -33,6 +47,8 @@ void addOptions(QCommandLineParser &parser, const Options &options) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.previewHtml);
+    parser.addOption(options.renderPng);
+    parser.addOption(options.page);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A dialog page to open in the editor."),
                                  QStringLiteral("[file]"));
@@ -45,6 +61,20 @@ bool wantsWindowlessMode(int argc, char **argv) {
         const QByteArray arg(argv[i]);
         if (arg == "--preview-html" || arg.startsWith("--preview-html=") || arg == "-h" ||
             arg == "--help" || arg == "-v" || arg == "--version" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bool wantsRenderPng(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--render-png" || arg.startsWith("--render-png="))
             return true;
     }
     return false;
@@ -76,6 +106,14 @@ int main(int argc, char **argv) {
     if (wantsWindowlessMode(argc, argv))
         return runWindowless(argc, argv);
 
+    if (wantsRenderPng(argc, argv)) {
+        // Drawing a page into a file needs the browsers but no screen, and the browser
+        // engine's start-up chatter would bury the one line that matters.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietMessages);
+    }
+    previewengine::prepareBeforeApplication();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     describeApplication();
@@ -84,8 +122,15 @@ int main(int argc, char **argv) {
     Options options;
     addOptions(parser, options);
     parser.process(app);
+    if (parser.isSet(options.renderPng)) {
+        const QStringList rest = parser.positionalArguments();
+        return renderpng::run(parser.value(options.renderPng), rest.value(0),
+                              parser.value(options.page), stderr);
+    }
 
-    auto window = std::make_unique<MainWindow>();
+    // The preview window comes first: the main window's creation feeds it the first page.
+    auto previewWindow = std::make_unique<PrevCForm>();
+    auto window = std::make_unique<MainWindow>(previewWindow.get());
     if (!parser.positionalArguments().isEmpty())
         window->setCommandLineFile(parser.positionalArguments().constFirst());
     // Created hidden after the main window; Insert > Images > "From gallery..." shows it.

@@ -11,11 +11,15 @@
 #include "document/documentlifecycle.h"
 #include "document/documentname.h"
 #include "document/sourceeditor.h"
+#include "preview/cviewform.h"
 #include "preview/dialectrewrite.h"
+#include "preview/previewbrowser.h"
 #include "preview/previewrebuilder.h"
 #include "preview/sethtml.h"
+#include "preview/windowpictures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -34,7 +38,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -43,7 +46,8 @@ constexpr int kSourceEditorPage = 1;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
+MainWindow::MainWindow(PrevCForm *previewWindow, QWidget *parent)
+    : QMainWindow(parent), m_previewWindow(previewWindow) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Brannoch - Scrollwright"));
     QFont font(QStringLiteral("Tahoma"), 8);
@@ -171,6 +175,7 @@ QWidget *MainWindow::createSourceEditorPage() {
     row->addWidget(SynEdit1, 1);
 
     JvBevel2 = new QFrame(page);
+    JvBevel2->setObjectName(QStringLiteral("JvBevel2"));
     JvBevel2->setFrameShape(QFrame::VLine);
     JvBevel2->setFrameShadow(QFrame::Sunken);
     JvBevel2->setFixedWidth(2);
@@ -181,7 +186,10 @@ QWidget *MainWindow::createSourceEditorPage() {
     Panel1->setFixedWidth(kChatPanelWidth);
     Panel1->setAutoFillBackground(true);
     Panel1->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
-    WebBrowser1 = new QWebEngineView(Panel1);
+    auto *Image1 = new QLabel(Panel1);
+    Image1->setPixmap(windowpictures::chatWindow());
+    Image1->setGeometry(QRect(QPoint(2, -2), Image1->pixmap().size()));
+    WebBrowser1 = new PreviewBrowser(Panel1);
     WebBrowser1->setGeometry(43, 61, 298, 362);
     row->addWidget(Panel1);
     Panel1->hide();
@@ -199,6 +207,15 @@ void MainWindow::wireCommands() {
     bind({a.Openinnewwindow1, a.tbOpen, a.popOpenInNewEditor}, [doc] { doc->Openinnewwindow1Click(); });
     bind({a.Save1, a.tbSave, a.popSave}, [doc] { doc->Save1Click(); });
     bind({a.Saveas1, a.tbSaveAs, a.popSaveAs}, [doc] { doc->Saveas1Click(); });
+    if (PrevCForm *preview = m_previewWindow) {
+        bind({a.Documentpreview1, a.ToolButton20}, [preview] { preview->Button2Click(); });
+        bind({a.PreviewCommunity1, a.ToolButton21},
+             [preview] { preview->PreviewCommunity1Click(); });
+        bind({a.Inactivepreviewtransparent1}, [this, preview] {
+            preview->Inactivepreviewtransparent1Click(
+                m_actions.Inactivepreviewtransparent1->isChecked());
+        });
+    }
     bind({a.Exit1}, [this] { close(); });
     bind({a.Nextlinereturn1}, [this] { Nextlinereturn1Click(); });
     bind({a.Nextlinebr11}, [this] { Nextlinebr11Click(); });
@@ -265,6 +282,22 @@ void MainWindow::FormCreate() {
     };
     host.imageBasePath = [] { return dialect::imageBasePath(programFolder()); };
     host.showInMainBrowser = [this](const QString &page) { SetHtml(WebBrowser1, page); };
+    if (m_previewWindow) {
+        host.showInPreviewWindow = [this](const QString &chat, const QString &community) {
+            m_previewWindow->showPages(chat, community);
+        };
+        m_previewWindow->setInactiveTransparencySource(
+            [this] { return m_actions.Inactivepreviewtransparent1->isChecked(); });
+        // After each page the preview window loads, unless this window itself holds
+        // the focus.
+        m_previewWindow->setReturnFocus([this] {
+            if (!isVisible() || QApplication::focusWidget() == this)
+                return;
+            raise();
+            activateWindow();
+            SynEdit1->setFocus();
+        });
+    }
     m_preview = new PreviewRebuilder(std::move(host), this);
 
     connect(SynEdit1, &SourceEditor::changed, this,
@@ -308,6 +341,11 @@ void MainWindow::New1Click() { m_document->New1Click(); }
 void MainWindow::Nextlinereturn1Click() { SynEdit1->setSelText(QStringLiteral("\r")); }
 void MainWindow::Nextlinebr11Click() { SynEdit1->setSelText(QStringLiteral("<br1>")); }
 void MainWindow::Nextlinebr1Click() { SynEdit1->setSelText(QStringLiteral("<br>")); }
+
+void MainWindow::showPreviewAtStartupIfSet() {
+    if (m_previewWindow && m_actions.Showprewiewwindowatstartup1->isChecked())
+        m_previewWindow->Button2Click();
+}
 
 void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
     const bool shown = m_actions.ShowNPCChatpreviewinSourceEditor1->isChecked();
@@ -354,6 +392,7 @@ void MainWindow::FormShow() {
     if (m_startupDone)
         return;
     Button177Click(); // "Skip Welcome Page" is always checked
+    showPreviewAtStartupIfSet();
     if (!m_commandLineFile.isEmpty()) {
         m_startupDone = true;
         ParamTimer.start();

@@ -14,11 +14,13 @@
 class AboutForm;
 class CrashRecovery;
 class DocumentLifecycle;
+class PrevCForm;
+class PreviewBrowser;
 class PreviewRebuilder;
 class QFrame;
 class QStackedWidget;
 class QTabBar;
-class QWebEngineView;
+class QTimer;
 class SourceEditor;
 
 // The editor's main window: the source editor, the chat preview beside it and the
@@ -28,11 +30,13 @@ class SourceEditor;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `previewWindow`, made before this window, receives every preview rebuild.
+    explicit MainWindow(PrevCForm *previewWindow = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     SourceEditor *editor() const { return SynEdit1; }
-    QWebEngineView *chatBrowser() const { return WebBrowser1; }
+    PreviewBrowser *chatBrowser() const { return WebBrowser1; }
+    PrevCForm *previewWindow() const { return m_previewWindow; }
     PreviewRebuilder *preview() const { return m_preview; }
     DocumentLifecycle *document() const { return m_document; }
     CrashRecovery *recovery() const { return m_recovery; }
@@ -69,6 +73,9 @@ public:
     void MenuTimerTimer();
     void ParamTimerTimer();
     void Insertimage1Click();
+    // For the start-up: opens the chat preview when "Show prewiew window at startup"
+    // is checked.
+    void showPreviewAtStartupIfSet();
 
     bool isSourceEditorPageShown() const;
     // The plug-in host's automatic-loading switch; stored, loads nothing.
@@ -110,8 +117,9 @@ private:
     SourceEditor *SynEdit1 = nullptr;
     QWidget *Panel1 = nullptr;
     QFrame *JvBevel2 = nullptr;
-    QWebEngineView *WebBrowser1 = nullptr;
     AboutForm *m_about = nullptr;
+    PreviewBrowser *WebBrowser1 = nullptr;
+    PrevCForm *m_previewWindow = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     DocumentLifecycle *m_document = nullptr;
     CrashRecovery *m_recovery = nullptr;

@@ -1,9 +1,7 @@
 #include "sethtml.h"
 
-#include <QUrl>
-#include <QWebEngineView>
+#include "previewbrowser.h"
 
-void SetHtml(QWebEngineView *view, const QString &html) {
-    // Image paths in the page are absolute file paths without a scheme.
-    view->setHtml(html, QUrl(QStringLiteral("file:///")));
+void SetHtml(PreviewBrowser *view, const QString &html) {
+    view->showHtml(html);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QWebEngineView;
+class PreviewBrowser;
 
 // Shows `html` as the document of `view`, from memory.
-void SetHtml(QWebEngineView *view, const QString &html);
+void SetHtml(PreviewBrowser *view, const QString &html);

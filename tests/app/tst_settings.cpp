@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include "preview/previewbrowser.h"
+
 #include <QWebEngineView>
 
 namespace {

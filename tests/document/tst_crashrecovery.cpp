@@ -122,17 +122,15 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     if (argc >= 2 && QString::fromLocal8Bit(argv[1]) == kChildRole) {
         // The child shares the parent's folders, inherited through the environment.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        prepareGuiTestProcess();
         QApplication app(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Quorrel"));
-        QCoreApplication::setApplicationName(QStringLiteral("Scrollwright"));
+        describeTestApplication();
         return runCrashingInstance(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     useFreshUserFolders(home);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareGuiTestProcess();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Quorrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Scrollwright"));
+    describeTestApplication();
     ScriptedPrompts unscripted;
     TestCrashRecovery test;
     return QTest::qExec(&test, argc, argv);

@@ -1,19 +1,22 @@
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
 #include "document/sourceeditor.h"
+#include "preview/previewbrowser.h"
 #include "preview/dialectrewrite.h"
 #include "preview/previewrebuilder.h"
 #include "support/guitest.h"
 
 #include <QSignalSpy>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace {
 QString runScript(QWebEngineView *view, const QString &script) {
     QString result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &v) {
+    // Page scripts are off in the preview; ours run in their own world.
+    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
         result = v.toString();
         done = true;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/previewengine.h"
 #include "support/scriptedprompts.h"
 
 #include <QApplication>
@@ -17,16 +18,26 @@ inline void useFreshUserFolders(const QTemporaryDir &home) {
     }
 }
 
-// QTEST_MAIN for tests that create windows and browsers: the shared GL context must
-// be asked for before the application exists.
+// Everything a test program with windows and browsers needs before its application
+// object exists: the shared GL context and the preview's address scheme.
+inline void prepareGuiTestProcess() {
+    previewengine::prepareBeforeApplication();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+inline void describeTestApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Scrollwright"));
+}
+
+// QTEST_MAIN for tests that create windows and browsers.
 #define SW_GUI_TEST_MAIN(TestClass)                                                             \
     int main(int argc, char **argv) {                                                          \
         QTemporaryDir home;                                                                    \
         useFreshUserFolders(home);                                                             \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                            \
+        prepareGuiTestProcess();                                                               \
         QApplication app(argc, argv);                                                          \
-        QCoreApplication::setOrganizationName(QStringLiteral("Quorrel"));                      \
-        QCoreApplication::setApplicationName(QStringLiteral("Scrollwright"));                  \
+        describeTestApplication();                                                             \
         ScriptedPrompts unscripted; /* no test ever waits on a real dialog */                  \
         TestClass test;                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                             \
