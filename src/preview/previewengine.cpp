@@ -1,6 +1,7 @@
 #include "previewengine.h"
 
 #include "app/programfolder.h"
+#include "insert/texturelookup.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <memory>
+
 namespace previewengine {
 namespace {
 
@@ -22,12 +25,21 @@ struct State {
     QHash<quint64, QByteArray> pages;
     quint64 lastPageId = 0;
     QString imageFolder;
-    imagefiles::Lookup lookup = imagefiles::exactLookup;
+    imagefiles::Lookup lookup; // empty: texture names whatever their letter case
+    std::unique_ptr<TextureLookup> textures;
 };
 
 State &state() {
     static State s;
     return s;
+}
+
+// Pages write texture names in any letter case, as the client reads them.
+QString findTexture(const QString &requestedPath) {
+    State &s = state();
+    if (!s.textures || s.textures->root() != imageFolder())
+        s.textures = std::make_unique<TextureLookup>(imageFolder());
+    return s.textures->findAbsolute(requestedPath);
 }
 
 quint64 pageId(const QUrl &address) {
@@ -63,7 +75,8 @@ public:
         }
         // Everything else is a picture the page names by its absolute path.
         const QString file =
-            imagefiles::resolve(address.path(QUrl::FullyDecoded), imageFolder(), state().lookup);
+            imagefiles::resolve(address.path(QUrl::FullyDecoded), imageFolder(),
+                                state().lookup ? state().lookup : imagefiles::Lookup(findTexture));
         auto *body = new QFile(file, job);
         if (file.isEmpty() || !body->open(QIODevice::ReadOnly)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -130,7 +143,7 @@ QString imageFolder() {
 }
 
 void setImageLookup(imagefiles::Lookup lookup) {
-    state().lookup = lookup ? std::move(lookup) : imagefiles::Lookup(imagefiles::exactLookup);
+    state().lookup = std::move(lookup);
 }
 
 } // namespace previewengine

@@ -31,7 +31,9 @@ bool isPageAddress(const QUrl &address);
 void setImageFolder(const QString &folder);
 QString imageFolder();
 
-// How a picture path asked for by a page is found in the img folder; exact by default.
+// How a picture path asked for by a page is found in the img folder; by default each
+// part of the path is matched without regard to letter case. An empty lookup restores
+// the default.
 void setImageLookup(imagefiles::Lookup lookup);
 
 } // namespace previewengine

@@ -222,6 +222,7 @@ private slots:
 
         const QString page =
             QStringLiteral("<img id=\"a\" src=\"%1/img/l2ui/SquareWhite.png\">"
+                           "<img id=\"m\" src=\"%1/img/L2UI/squarewhite.png\">"
                            "<img id=\"b\" src=\"%1/outside.png\">"
                            "<img id=\"c\" src=\"%1/img/../outside.png\">"
                            "<img id=\"d\" src=\"file://%1/outside.png\">"
@@ -237,6 +238,7 @@ private slots:
                 .toInt();
         };
         QCOMPARE(width("a"), 7);
+        QCOMPARE(width("m"), 7); // the client ignores letter case in texture names
         QCOMPARE(width("b"), 0);
         QCOMPARE(width("c"), 0);
         QCOMPARE(width("d"), 0);
