@@ -7,11 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
-  libqscintilla2-qt6-dev
+  libqscintilla2-qt6-dev qt6-svg-dev
   qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
   xauth xvfb
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "app/appicon.h"
 #include "app/commandlinetools.h"
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
@@ -41,9 +42,25 @@ struct Options {
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options) {
-    parser.setApplicationDescription(
-        QStringLiteral("Editor for the dialog pages of the game client: NPC chat and community "
-                       "board pages in the client's HTML dialect."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Editor for the dialog pages of the game client: NPC chat and community board pages "
+        "in the client's HTML dialect.\n"
+        "\n"
+        "Modes:\n"
+        "  scrollwright [FILE]                 open the editor, with FILE if given\n"
+        "  scrollwright --preview-html FILE    print the page the preview shows for FILE\n"
+        "  scrollwright --render-png FILE OUT.png [--page chat|community]\n"
+        "                                      draw FILE in the client's window frame into "
+        "OUT.png\n"
+        "  scrollwright --todos PATH...        list the ToDo items of pages (a folder: every "
+        "*.htm below it)\n"
+        "  scrollwright --help | --version     this text | the program's version\n"
+        "\n"
+        "Examples:\n"
+        "  scrollwright quests/start.htm\n"
+        "  scrollwright --preview-html quests/start.htm > start.html\n"
+        "  scrollwright --render-png quests/start.htm start.png --page community\n"
+        "  scrollwright --todos quests/ extra/board.htm"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.previewHtml);
@@ -118,6 +135,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     describeApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("Scrollwright"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.scrollwright"));
+    QApplication::setWindowIcon(appicon::applicationIcon());
     QCommandLineParser parser;
     Options options;
     addOptions(parser, options);
