@@ -70,8 +70,10 @@ grep -qF "<img src=\"$app/img/l2ui/SquareWhite.png\" width=275" <<<"$page" ||
 [ -n "$(find "$app/img" -ipath "$app/img/l2ui/squarewhite.png")" ] ||
   fail "the picture the preview names is not installed"
 
-# --render-png goes here once the preview window's renderer has landed: render page.htm
-# from this folder and check the PNG (size of the chat frame, not blank).
+# The page drawn in the chat window's frame, from this folder.
+scrollwright --render-png page.htm chat.png >"$scratch/render.log" 2>&1 ||
+  fail "--render-png: $(cat "$scratch/render.log")"
+file chat.png | grep -q 'PNG image data, 356 x 450' || fail "--render-png wrote $(file chat.png)"
 
 # --- the window: starts and opens the file named on the command line -------------------
 # Its own settings folder: a successful open adds the file to the recent list there.
