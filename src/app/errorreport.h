@@ -1,24 +1,12 @@
 #pragma once
 
+#include "app/usererror.h"
+
 #include <QString>
 
-#include <stdexcept>
 #include <utility>
 
 class QWidget;
-
-// An error that should reach the user as a message box; raised where an operation
-// cannot go on (a ToDo companion file that cannot be written, a browser that refuses
-// a page) and caught at the event handler that started the work.
-class UserError : public std::runtime_error {
-public:
-    explicit UserError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 namespace errorreport {
 

@@ -22,6 +22,11 @@ struct Options {
                                                   "(UTF-8) and exit. Example: scrollwright "
                                                   "--preview-html page.htm"),
                                    QStringLiteral("FILE")};
+    QCommandLineOption todos{QStringLiteral("todos"),
+                             QStringLiteral("List the ToDo items of the dialog files given as "
+                                            "arguments (a folder means every *.htm below it) "
+                                            "as FILE:LINE: [priority] [done|open] DESCRIPTION "
+                                            "and exit. Example: scrollwright --todos pages/")};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options) {
@@ -31,8 +36,10 @@ void addOptions(QCommandLineParser &parser, const Options &options) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.previewHtml);
+    parser.addOption(options.todos);
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A dialog page to open in the editor."),
+                                 QStringLiteral("A dialog page to open in the editor; with "
+                                                "--todos, the files and folders to list."),
                                  QStringLiteral("[file]"));
 }
 
@@ -41,7 +48,8 @@ void addOptions(QCommandLineParser &parser, const Options &options) {
 bool wantsWindowlessMode(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--preview-html" || arg.startsWith("--preview-html=") || arg == "-h" ||
+        if (arg == "--preview-html" || arg.startsWith("--preview-html=") || arg == "--todos" ||
+            arg == "-h" ||
             arg == "--help" || arg == "-v" || arg == "--version" || arg == "--help-all")
             return true;
     }
@@ -60,6 +68,8 @@ int runWindowless(int argc, char **argv) {
                                              dialect::imageBasePath(programFolder()), stdout,
                                              stderr);
     }
+    if (parser.isSet(options.todos))
+        return commandlinetools::listTodos(parser.positionalArguments(), stdout, stderr);
     return commandlinetools::kExitOk;
 }
 

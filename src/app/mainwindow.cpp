@@ -8,11 +8,13 @@
 #include "preview/dialectrewrite.h"
 #include "preview/previewrebuilder.h"
 #include "preview/sethtml.h"
+#include "todo/todotracking.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QWebEngineView>
 
 namespace {
@@ -37,7 +39,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The editor outlives the members its handlers use (it goes with the widgets).
+    disconnect(SynEdit1, nullptr, this, nullptr);
+}
 
 QTimer &MainWindow::previewTimer() { return m_preview->timer(); }
 
@@ -98,8 +103,13 @@ void MainWindow::FormCreate() {
     host.showInMainBrowser = [this](const QString &page) { SetHtml(WebBrowser1, page); };
     m_preview = new PreviewRebuilder(std::move(host), this);
 
+    connect(SynEdit1, &SourceEditor::linesReplaced, this,
+            [this](int first, int last, int count) { OrgSource.noteChange(first, last, count); });
     connect(SynEdit1, &SourceEditor::changed, this,
             errorreport::guarded([this] { SynEdit1Change(); }));
+    // Edits made while the handler stays out (paste, New, Open) move the coloured
+    // lines inside the editor too; the colours keep following the store's numbers.
+    connect(SynEdit1, &SourceEditor::changed, this, [this] { RefreshLineColours(); });
 
     New1Click();
     m_preview->setDirty();
@@ -116,9 +126,24 @@ void MainWindow::SynEdit1Change() {
         return;
     timer.stop();
     rebuildTitle();
-    timer.start();
-    m_preview->setDirty();
+    // The timer is also the switch for this handler: it must run again even when the
+    // tracking cannot write the companion file and the error goes up to the report.
+    const auto rearm = qScopeGuard([&] {
+        timer.start();
+        m_preview->setDirty();
+    });
+    UpdateTodos();
 }
+
+void MainWindow::UpdateTodos() {
+    const auto repaint = qScopeGuard([this] { RefreshLineColours(); });
+    todotracking::UpdateTodos(ToDo, OrgSource, SynEdit1->lineCount(),
+                              [this](int index) { return SynEdit1->lineText(index); });
+}
+
+void MainWindow::renewSnapshot() { OrgSource.renew(SynEdit1->allLines()); }
+
+void MainWindow::RefreshLineColours() { SynEdit1->setLineColours(m_todoColours.of(ToDo)); }
 
 void MainWindow::New1Click() {
     {
@@ -126,9 +151,12 @@ void MainWindow::New1Click() {
         SynEdit1->clearAll();
         for (int n = 0; n < 10; ++n)
             SynEdit1->clearBookMark(n);
+        ToDo.Clear();
         SynEdit1->addLines(kNewDocumentTemplate);
         SynEdit1->setModified(false);
         m_currentFileName = documentname::kUnnamed;
+        renewSnapshot();
+        UpdateTodos();
     }
     m_preview->setDirty();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "todo/linesnapshot.h"
+#include "todo/meratodo.h"
+#include "todo/todocolours.h"
+
 #include <QMainWindow>
 
 class PreviewRebuilder;
@@ -25,9 +29,24 @@ public:
     const QString &currentFileName() const { return m_currentFileName; }
     void rebuildTitle();
 
-    // The editor's change handler: retitles the window and re-arms the preview timer,
-    // so that the preview follows a pause in typing.
+    // The editor's change handler: retitles the window, moves the ToDo items with
+    // their lines and re-arms the preview timer, so that the preview follows a pause
+    // in typing.
     void SynEdit1Change();
+
+    // The ToDo store of the open document and the snapshot the tracking compares with.
+    MERAToDo &todo() { return ToDo; }
+    const LineSnapshot &orgSource() const { return OrgSource; }
+    // The tracking pass: items follow their lines, the snapshot becomes the text, the
+    // line colours follow. Throws UserError when the moved items cannot be written to
+    // the companion file (they have moved in memory all the same).
+    void UpdateTodos();
+    // Makes the snapshot a copy of the editor's lines, as New and Open do after
+    // filling the editor without the change handler.
+    void renewSnapshot();
+    // Brings the ToDo line colours in the editor up to date with the store; run after
+    // changing items.
+    void RefreshLineColours();
 
     void New1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
@@ -44,4 +63,7 @@ private:
     QAction *ShowNPCChatpreviewinSourceEditor1 = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     QString m_currentFileName;
+    MERAToDo ToDo;
+    LineSnapshot OrgSource;
+    todocolours::Cache m_todoColours;
 };
