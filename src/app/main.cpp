@@ -49,8 +49,8 @@ bool wantsWindowlessMode(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--preview-html" || arg.startsWith("--preview-html=") || arg == "--todos" ||
-            arg == "-h" ||
-            arg == "--help" || arg == "-v" || arg == "--version" || arg == "--help-all")
+            arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version" ||
+            arg == "--help-all")
             return true;
     }
     return false;

@@ -20,10 +20,8 @@
 namespace {
 
 const QStringList kNewDocumentTemplate = {
-    QStringLiteral("<html><head>"),
-    QStringLiteral("  <title>Your dialog title...</title>"),
-    QStringLiteral("<body>"),
-    QStringLiteral("<center>Your message here...</center>"),
+    QStringLiteral("<html><head>"),   QStringLiteral("  <title>Your dialog title...</title>"),
+    QStringLiteral("<body>"),         QStringLiteral("<center>Your message here...</center>"),
     QStringLiteral("</body></html>"),
 };
 
@@ -44,7 +42,9 @@ MainWindow::~MainWindow() {
     disconnect(SynEdit1, nullptr, this, nullptr);
 }
 
-QTimer &MainWindow::previewTimer() { return m_preview->timer(); }
+QTimer &MainWindow::previewTimer() {
+    return m_preview->timer();
+}
 
 QWidget *MainWindow::createSourceEditorPage() {
     auto *page = new QWidget(this);
@@ -76,7 +76,8 @@ QWidget *MainWindow::createSourceEditorPage() {
 
 void MainWindow::createMenus() {
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    ShowNPCChatpreviewinSourceEditor1 = view->addAction(QStringLiteral("Chat preview in Source Editor"));
+    ShowNPCChatpreviewinSourceEditor1 =
+        view->addAction(QStringLiteral("Chat preview in Source Editor"));
     ShowNPCChatpreviewinSourceEditor1->setCheckable(true);
     connect(ShowNPCChatpreviewinSourceEditor1, &QAction::triggered, this,
             errorreport::guarded([this] { ShowNPCChatpreviewinSourceEditor1Click(); }));
@@ -141,9 +142,13 @@ void MainWindow::UpdateTodos() {
                               [this](int index) { return SynEdit1->lineText(index); });
 }
 
-void MainWindow::renewSnapshot() { OrgSource.renew(SynEdit1->allLines()); }
+void MainWindow::renewSnapshot() {
+    OrgSource.renew(SynEdit1->allLines());
+}
 
-void MainWindow::RefreshLineColours() { SynEdit1->setLineColours(m_todoColours.of(ToDo)); }
+void MainWindow::RefreshLineColours() {
+    SynEdit1->setLineColours(m_todoColours.of(ToDo));
+}
 
 void MainWindow::New1Click() {
     {

@@ -29,9 +29,7 @@ public:
 
     // The editor changed lines [first, last] of the text as it is now, which has
     // `lineCount` lines (the count may include the empty last line of an empty text).
-    void noteChange(int first, int last, int lineCount) {
-        m_changes.note(first, last, lineCount);
-    }
+    void noteChange(int first, int last, int lineCount) { m_changes.note(first, last, lineCount); }
     bool hasChanges() const { return m_changes.any(); }
 
     // What a catch-up replaced: old lines [head, oldEnd) became new lines

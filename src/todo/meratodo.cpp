@@ -184,16 +184,14 @@ bool MERAToDo::SaveTodo(const QString &FileName) {
     // A legacy single-byte companion stays in its code page until a description needs
     // a character the code page lacks; then it is written in the system codec, which
     // holds every character and is read back as such.
-    if (m_encoding == textfile::Encoding::Windows1252 &&
-        !textfile::encode(TodoData, m_encoding)) {
+    if (m_encoding == textfile::Encoding::Windows1252 && !textfile::encode(TodoData, m_encoding)) {
         m_encoding = textfile::Encoding::System;
     }
     if (exists)
         prepareForOverwrite(target);
     const QString error = textfile::write(target, TodoData, m_encoding);
     if (!error.isEmpty()) {
-        throw UserError(
-            QStringLiteral("Cannot write the ToDo file \"%1\": %2").arg(target, error));
+        throw UserError(QStringLiteral("Cannot write the ToDo file \"%1\": %2").arg(target, error));
     }
     setWindowsAttributes(target, kHiddenArchive);
     return true;

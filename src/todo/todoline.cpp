@@ -99,6 +99,8 @@ TodoItem decode(QStringView line) {
     return item;
 }
 
-bool isBlank(QStringView line) { return line.trimmed().isEmpty(); }
+bool isBlank(QStringView line) {
+    return line.trimmed().isEmpty();
+}
 
 } // namespace todoline
