@@ -20,8 +20,10 @@
 namespace {
 
 const QStringList kNewDocumentTemplate = {
-    QStringLiteral("<html><head>"),   QStringLiteral("  <title>Your dialog title...</title>"),
-    QStringLiteral("<body>"),         QStringLiteral("<center>Your message here...</center>"),
+    QStringLiteral("<html><head>"),
+    QStringLiteral("  <title>Your dialog title...</title>"),
+    QStringLiteral("<body>"),
+    QStringLiteral("<center>Your message here...</center>"),
     QStringLiteral("</body></html>"),
 };
 
@@ -42,9 +44,7 @@ MainWindow::~MainWindow() {
     disconnect(SynEdit1, nullptr, this, nullptr);
 }
 
-QTimer &MainWindow::previewTimer() {
-    return m_preview->timer();
-}
+QTimer &MainWindow::previewTimer() { return m_preview->timer(); }
 
 QWidget *MainWindow::createSourceEditorPage() {
     auto *page = new QWidget(this);
@@ -76,8 +76,7 @@ QWidget *MainWindow::createSourceEditorPage() {
 
 void MainWindow::createMenus() {
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    ShowNPCChatpreviewinSourceEditor1 =
-        view->addAction(QStringLiteral("Chat preview in Source Editor"));
+    ShowNPCChatpreviewinSourceEditor1 = view->addAction(QStringLiteral("Chat preview in Source Editor"));
     ShowNPCChatpreviewinSourceEditor1->setCheckable(true);
     connect(ShowNPCChatpreviewinSourceEditor1, &QAction::triggered, this,
             errorreport::guarded([this] { ShowNPCChatpreviewinSourceEditor1Click(); }));
@@ -142,13 +141,9 @@ void MainWindow::UpdateTodos() {
                               [this](int index) { return SynEdit1->lineText(index); });
 }
 
-void MainWindow::renewSnapshot() {
-    OrgSource.renew(SynEdit1->allLines());
-}
+void MainWindow::renewSnapshot() { OrgSource.renew(SynEdit1->allLines()); }
 
-void MainWindow::RefreshLineColours() {
-    SynEdit1->setLineColours(m_todoColours.of(ToDo));
-}
+void MainWindow::RefreshLineColours() { SynEdit1->setLineColours(m_todoColours.of(ToDo)); }
 
 void MainWindow::New1Click() {
     {

@@ -75,8 +75,8 @@ void SourceEditor::applyEditorSettings() {
 void SourceEditor::onModified(int position, int type, const char *, int, int linesAdded) {
     if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
         return;
-    const int first =
-        static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    const int first = static_cast<int>(
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
     // Inserted text spans its first line and every line it added; deleted text leaves
     // only the line it was cut out of.
     const int last = (type & SC_MOD_INSERTTEXT) ? first + std::max(0, linesAdded) : first;
@@ -133,9 +133,7 @@ QStringList SourceEditor::allLines() const {
     return lines;
 }
 
-void SourceEditor::addLine(const QString &line) {
-    addLines({line});
-}
+void SourceEditor::addLine(const QString &line) { addLines({line}); }
 
 void SourceEditor::addLines(const QStringList &lines) {
     if (lines.isEmpty())
@@ -145,9 +143,7 @@ void SourceEditor::addLines(const QStringList &lines) {
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
 }
 
-void SourceEditor::clearAll() {
-    SendScintilla(SCI_CLEARALL);
-}
+void SourceEditor::clearAll() { SendScintilla(SCI_CLEARALL); }
 
 QString SourceEditor::selText() const {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
@@ -170,7 +166,8 @@ void SourceEditor::setSelText(const QString &text) {
 }
 
 int SourceEditor::selLength() const {
-    return static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS, SendScintilla(SCI_GETSELECTIONSTART),
+    return static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS,
+                                          SendScintilla(SCI_GETSELECTIONSTART),
                                           SendScintilla(SCI_GETSELECTIONEND)));
 }
 
@@ -183,8 +180,7 @@ void SourceEditor::setBookMark(int number, int line) {
     if (number < 0 || number >= kBookmarkCount || line < 0 || line >= lineCount())
         return;
     clearBookMark(number);
-    SendScintilla(SCI_MARKERADD, static_cast<unsigned long>(line),
-                  long(kFirstBookmarkMarker + number));
+    SendScintilla(SCI_MARKERADD, static_cast<unsigned long>(line), long(kFirstBookmarkMarker + number));
 }
 
 int SourceEditor::bookMarkLine(int number) const {
@@ -257,8 +253,8 @@ void SourceEditor::unpaintLine(int line) {
             SendScintilla(SCI_MARKERDELETE, at, long(marker));
     }
     const long start = positionOfLine(line);
-    const long end =
-        line + 1 < componentLineCount() ? positionOfLine(line + 1) : SendScintilla(SCI_GETLENGTH);
+    const long end = line + 1 < componentLineCount() ? positionOfLine(line + 1)
+                                                     : SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
     if (end > start)
         SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(start), end - start);
@@ -359,10 +355,10 @@ std::optional<LineColours> SourceEditor::paintedColours(int line1) const {
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
     std::optional<QColor> text;
     if (end > start) {
-        const long value = SendScintilla(SCI_INDICATORVALUEAT, kTextColourIndicator,
-                                         static_cast<unsigned long>(start));
-        const long covered = SendScintilla(SCI_INDICATOREND, kTextColourIndicator,
-                                           static_cast<unsigned long>(start));
+        const long value =
+            SendScintilla(SCI_INDICATORVALUEAT, kTextColourIndicator, static_cast<unsigned long>(start));
+        const long covered =
+            SendScintilla(SCI_INDICATOREND, kTextColourIndicator, static_cast<unsigned long>(start));
         // (The component answers 0 when the indicator is nowhere in the text.)
         if (covered > start && covered < end) // only part of the line in the text colour
             return LineColours{};
