@@ -355,10 +355,9 @@ std::optional<LineColours> SourceEditor::paintedColours(int line1) const {
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
     std::optional<QColor> text;
     if (end > start) {
-        const long value =
-            SendScintilla(SCI_INDICATORVALUEAT, kTextColourIndicator, static_cast<unsigned long>(start));
-        const long covered =
-            SendScintilla(SCI_INDICATOREND, kTextColourIndicator, static_cast<unsigned long>(start));
+        const auto at = static_cast<unsigned long>(start);
+        const long value = SendScintilla(SCI_INDICATORVALUEAT, kTextColourIndicator, at);
+        const long covered = SendScintilla(SCI_INDICATOREND, kTextColourIndicator, at);
         // (The component answers 0 when the indicator is nowhere in the text.)
         if (covered > start && covered < end) // only part of the line in the text colour
             return LineColours{};
