@@ -246,6 +246,8 @@ void SourceEditor::paintLine(int line1, const LineColours &colours) {
 // Removes whatever colours the component holds for the 0-based line, including
 // markers that joined it from deleted lines.
 void SourceEditor::unpaintLine(int line) {
+    if (line < 0 || line >= componentLineCount())
+        return;
     const auto at = static_cast<unsigned long>(line);
     for (int i = 0; i < m_backgroundMarkers.size(); ++i) {
         const int marker = kFirstColourMarker + i;
@@ -274,27 +276,18 @@ void SourceEditor::catchUpPaintedLines(int *firstChanged, int *endChanged) {
     m_changedSincePainting.reset();
     m_paintedLineCount = count;
 
-    if (shift == 0) {
-        for (int line = region.head; line < region.oldEnd; ++line)
-            m_painted.remove(line + 1);
-    } else {
-        QHash<int, LineColours> renumbered;
-        renumbered.reserve(m_painted.size());
-        for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {
-            const int line = it.key() - 1;
-            if (line < region.head)
-                renumbered.insert(it.key(), it.value());
-            else if (line >= region.oldEnd)
-                renumbered.insert(it.key() + shift, it.value());
-        }
-        m_painted = std::move(renumbered);
-    }
     // The stretch is at least the line the edit happened in, even in an empty text.
     const int end = std::min(std::max(region.newEnd, region.head + 1), count);
-    for (int line = region.head; line < end; ++line) {
+    const auto byLine = [](const PaintedLine &painted, int line1) { return painted.line1 < line1; };
+    const auto first = std::lower_bound(m_painted.begin(), m_painted.end(), region.head + 1, byLine);
+    const auto after = std::lower_bound(first, m_painted.end(), region.oldEnd + 1, byLine);
+    for (auto it = after; it != m_painted.end(); ++it)
+        it->line1 += shift;
+    // Renumbered lines start at newEnd + 1; anything in [head, end) is cleared below.
+    const auto kept = std::lower_bound(after, m_painted.end(), end + 1, byLine);
+    m_painted.erase(first, kept);
+    for (int line = region.head; line < end; ++line)
         unpaintLine(line);
-        m_painted.remove(line + 1);
-    }
     *firstChanged = region.head;
     *endChanged = end;
 }
@@ -311,29 +304,47 @@ void SourceEditor::setLineColours(const QHash<int, LineColours> &colours) {
     if (sameMap && lineShift == 0) {
         // Nothing moved and nothing new was asked for: only the edited lines need
         // their colours back.
+        const auto at = std::lower_bound(
+            m_painted.begin(), m_painted.end(), firstChanged + 1,
+            [](const PaintedLine &painted, int line1) { return painted.line1 < line1; });
+        std::vector<PaintedLine> repainted;
         for (int line = firstChanged; line < endChanged && line < lines; ++line) {
             const auto wanted = colours.constFind(line + 1);
             if (wanted != colours.cend()) {
                 paintLine(line + 1, *wanted);
-                m_painted.insert(line + 1, *wanted);
+                repainted.push_back({line + 1, *wanted});
             }
         }
+        m_painted.insert(at, repainted.begin(), repainted.end());
     } else {
-        for (auto it = m_painted.begin(); it != m_painted.end();) {
-            const auto wanted = colours.constFind(it.key());
-            if (wanted == colours.cend() || *wanted != it.value() || it.key() > lines) {
-                unpaintLine(it.key() - 1);
-                it = m_painted.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        std::vector<PaintedLine> wanted;
+        wanted.reserve(colours.size());
         for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
-            if (it.key() < 1 || it.key() > lines || m_painted.contains(it.key()))
-                continue;
-            paintLine(it.key(), it.value());
-            m_painted.insert(it.key(), it.value());
+            if (it.key() >= 1 && it.key() <= lines)
+                wanted.push_back({it.key(), it.value()});
         }
+        std::sort(wanted.begin(), wanted.end(),
+                  [](const PaintedLine &a, const PaintedLine &b) { return a.line1 < b.line1; });
+        // Walk both lists in line order: clear what is no longer wanted as painted,
+        // paint what is new or different.
+        auto had = m_painted.cbegin();
+        for (const PaintedLine &want : wanted) {
+            for (; had != m_painted.cend() && had->line1 < want.line1; ++had)
+                unpaintLine(had->line1 - 1);
+            const bool same = had != m_painted.cend() && had->line1 == want.line1;
+            if (same && had->colours == want.colours) {
+                ++had;
+                continue;
+            }
+            if (same) {
+                unpaintLine(had->line1 - 1);
+                ++had;
+            }
+            paintLine(want.line1, want.colours);
+        }
+        for (; had != m_painted.cend(); ++had)
+            unpaintLine(had->line1 - 1);
+        m_painted = std::move(wanted);
     }
     m_lineColours = colours;
 }

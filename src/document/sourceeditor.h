@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The source editor: QScintilla set up for dialog pages, offering the program the
 // line-oriented contract it works with. Lines are 0-based as a list; caret
@@ -74,8 +75,12 @@ private:
     long positionOfLine(int line) const;
     int componentLineCount() const;
 
+    struct PaintedLine {
+        int line1;
+        LineColours colours;
+    };
     QHash<int, LineColours> m_lineColours; // as last asked for
-    QHash<int, LineColours> m_painted;     // lines painted, as the text was at the last call
+    std::vector<PaintedLine> m_painted;    // by line, as the text was at the last call
     int m_paintedLineCount = 1;            // component lines at the last call
     ChangedLines m_changedSincePainting;
     QList<QColor> m_backgroundMarkers; // marker kFirstColourMarker + i has colour i

@@ -34,11 +34,13 @@ LineSnapshot::Replacement LineSnapshot::catchUp(int lineCount, const LineAt &lin
     for (const QString &text : std::as_const(replaced.removed))
         countOut(text);
 
-    // Shift the unchanged tail once, then fill the stretch in place.
+    // Make room (or close up) at the start of the stretch, then fill it in place. At
+    // the top of the text the list grows and shrinks at its front without moving the
+    // rest; elsewhere the lines after the stretch move once.
     if (newLength > oldLength)
-        m_lines.insert(region.head + oldLength, newLength - oldLength, QString());
+        m_lines.insert(region.head, newLength - oldLength, QString());
     else if (newLength < oldLength)
-        m_lines.remove(region.head + newLength, oldLength - newLength);
+        m_lines.remove(region.head, oldLength - newLength);
     for (int i = region.head; i < region.newEnd; ++i) {
         m_lines[i] = lineAt(i);
         countIn(m_lines[i]);

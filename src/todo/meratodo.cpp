@@ -129,9 +129,11 @@ void MERAToDo::moveTodos(const QList<LineMove> &moves) {
     if (moves.isEmpty())
         return;
     for (const LineMove &move : moves) {
-        TodoItem moved = m_items[checked(move.index)];
-        moved.line = move.line;
-        setLine(move.index, todoline::encode(moved));
+        // The stored decoding already reads back as written (priority within the
+        // words, description as is), so only the line number changes in it.
+        TodoItem &item = m_items[checked(move.index)];
+        item.line = move.line;
+        TodoData[move.index] = todoline::encode(item);
     }
     changed();
     SaveTodo();

@@ -5,14 +5,10 @@
 namespace todocolours {
 
 LineColours forPriority(int priority) {
-    switch (priority) {
-    case 0:
-        return {QColor(0x00, 0x80, 0x00), QColor(0xEA, 0xEE, 0xEA)};
-    case 2:
-        return {QColor(0xFF, 0x57, 0x06), QColor(0xFD, 0xFD, 0xDB)};
-    default:
-        return {QColor(0x7C, 0x95, 0xAD), QColor(0xE7, 0xEB, 0xEF)};
-    }
+    static const LineColours low{QColor(0x00, 0x80, 0x00), QColor(0xEA, 0xEE, 0xEA)};
+    static const LineColours normal{QColor(0x7C, 0x95, 0xAD), QColor(0xE7, 0xEB, 0xEF)};
+    static const LineColours high{QColor(0xFF, 0x57, 0x06), QColor(0xFD, 0xFD, 0xDB)};
+    return priority == 0 ? low : priority == 2 ? high : normal;
 }
 
 QHash<int, LineColours> forStore(const MERAToDo &store) {

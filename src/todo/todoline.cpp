@@ -1,5 +1,8 @@
 #include "todoline.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace todoline {
 namespace {
 
@@ -40,19 +43,32 @@ QString unquote(QStringView quoted) {
 } // namespace
 
 QString encode(const TodoItem &item) {
-    QString desc = item.desc;
-    desc.replace(u'"', QStringLiteral("\"\""));
+    // One allocation: the tracking writes many of these on every line added above items.
+    char digits[16];
+    const auto number = std::to_chars(std::begin(digits), std::end(digits), item.line).ptr;
+    const QStringView done = item.done ? QStringView(u"true") : QStringView(u"false");
+    const QStringView word = priorityWord(item.priority);
+    const qsizetype quotes = item.desc.count(u'"');
     QString line;
-    line.reserve(desc.size() + 40);
+    line.reserve(kStart.size() + done.size() + word.size() + (number - digits) +
+                 item.desc.size() + quotes + 8);
     line += kStart;
     line += u'{';
-    line += item.done ? u"true" : u"false";
+    line += done;
     line += u"}[";
-    line += priorityWord(item.priority);
+    line += word;
     line += u"];";
-    line += QString::number(item.line);
+    line += QLatin1StringView(digits, number - digits);
     line += u",\"";
-    line += desc;
+    if (quotes == 0) {
+        line += item.desc;
+    } else {
+        for (const QChar c : item.desc) {
+            line += c;
+            if (c == u'"')
+                line += c;
+        }
+    }
     line += u'"';
     return line;
 }

@@ -5,18 +5,25 @@
 namespace todotracking {
 namespace {
 
-// The line index the pass moves an item to whose old text `text` is no longer at
+// Lines an edit added or removed at most, for which stepping over them is cheaper
+// than looking the text up: typing Enter or Backspace shifts every later item by one.
+constexpr int kShortShift = 16;
+
+// The line index the pass moves an item to whose old text `wanted` is no longer at
 // `from`: the first match from `from` downward, else the last one above it; -1 when
-// the text occurs nowhere. `knownAt` is a line known to hold the text (-1 if none
-// is known), which spares the scan when the text occurs only there.
+// the text occurs nowhere. `knownAt` is a line known to hold the text (-1 if none is
+// known), which spares the scan when the text occurs only there.
 int nearestLine(const LineSnapshot &text, const QString &wanted, int from, int knownAt) {
+    // Line `from` itself is known not to hold the text.
+    if (knownAt > from && knownAt - from <= kShortShift)
+        return text.findDown(wanted, from + 1); // found by knownAt at the latest
     const int occurrences = text.occurrences(wanted);
     if (occurrences == 0)
         return -1;
     if (occurrences == 1 && knownAt >= 0)
         return knownAt;
-    const int below = text.findDown(wanted, from);
-    return below >= 0 ? below : text.findUp(wanted, from);
+    const int below = text.findDown(wanted, from + 1);
+    return below >= 0 ? below : text.findUp(wanted, from - 1);
 }
 
 } // namespace
@@ -42,16 +49,11 @@ void UpdateTodos(MERAToDo &store, LineSnapshot &snapshot, int lineCount,
         const int k = line - 1;
         if (k < replaced.head)
             continue; // before the change: same text, same place
-        QString oldText;
-        int knownAt = -1;
-        if (k >= replaced.oldEnd) {
-            if (shift == 0)
-                continue; // after the change, which added or removed no line
-            knownAt = k + shift;
-            oldText = now.line(knownAt);
-        } else {
-            oldText = replaced.removed.at(k - replaced.head);
-        }
+        if (k >= replaced.oldEnd && shift == 0)
+            continue; // after the change, which added or removed no line
+        const int knownAt = k >= replaced.oldEnd ? k + shift : -1;
+        const QString &oldText =
+            knownAt >= 0 ? now.line(knownAt) : replaced.removed.at(k - replaced.head);
         if (now.line(k) == oldText)
             continue;
         const int found = nearestLine(now, oldText, k, knownAt);

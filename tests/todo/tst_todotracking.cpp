@@ -2,6 +2,7 @@
 #include "referencetracking.h"
 #include "todo/linesnapshot.h"
 #include "todo/meratodo.h"
+#include "todo/todoline.h"
 #include "todo/todotracking.h"
 
 #include <QDir>
@@ -49,6 +50,15 @@ QList<int> linesOf(const MERAToDo &store) {
     for (int i = 0; i < store.Count(); ++i)
         lines.append(store.item(i).line);
     return lines;
+}
+
+// Every item reads back as its stored line decodes.
+bool readsAsStored(const MERAToDo &store) {
+    for (int i = 0; i < store.Count(); ++i) {
+        if (store.item(i) != todoline::decode(store.encodedLines()[i]))
+            return false;
+    }
+    return true;
 }
 
 QStringList split(const QString &letters) {
@@ -196,12 +206,14 @@ private slots:
             QStringList referenceSnapshot = text.text;
             MERAToDo fast, plain;
             const int items = random.bounded(12);
+            const QStringList descriptions = {"plain", "say \"hi\"", " [high] {true}, a; b ", ""};
             for (int i = 0; i < items; ++i) {
                 const int line = random.bounded(-2, int(text.text.size()) + 4);
                 const auto priority = quint8(random.bounded(4));
                 const bool done = random.bounded(2) == 1;
-                fast.AddTodo(QStringLiteral("d%1").arg(i), line, priority, done);
-                plain.AddTodo(QStringLiteral("d%1").arg(i), line, priority, done);
+                const QString desc = descriptions[random.bounded(int(descriptions.size()))];
+                fast.AddTodo(desc, line, priority, done);
+                plain.AddTodo(desc, line, priority, done);
             }
             for (int step = 0; step < 40; ++step) {
                 const int edits = random.bounded(8) == 0 ? random.bounded(2, 5) : 1;
@@ -221,7 +233,7 @@ private slots:
                 text.track(fast);
                 referenceUpdateTodos(plain, referenceSnapshot, text.text);
                 if (fast.encodedLines() != plain.encodedLines() ||
-                    text.snapshot.lines() != referenceSnapshot) {
+                    text.snapshot.lines() != referenceSnapshot || !readsAsStored(fast)) {
                     QFAIL(qPrintable(QStringLiteral("differs (seed %1, round %2, step %3)")
                                          .arg(seed)
                                          .arg(round)
