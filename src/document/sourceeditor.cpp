@@ -75,8 +75,8 @@ void SourceEditor::applyEditorSettings() {
 void SourceEditor::onModified(int position, int type, const char *, int, int linesAdded) {
     if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
         return;
-    const int first = static_cast<int>(
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    const int first =
+        static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
     // Inserted text spans its first line and every line it added; deleted text leaves
     // only the line it was cut out of.
     const int last = (type & SC_MOD_INSERTTEXT) ? first + std::max(0, linesAdded) : first;
@@ -255,8 +255,8 @@ void SourceEditor::unpaintLine(int line) {
             SendScintilla(SCI_MARKERDELETE, at, long(marker));
     }
     const long start = positionOfLine(line);
-    const long end = line + 1 < componentLineCount() ? positionOfLine(line + 1)
-                                                     : SendScintilla(SCI_GETLENGTH);
+    const long end =
+        line + 1 < componentLineCount() ? positionOfLine(line + 1) : SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
     if (end > start)
         SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(start), end - start);
@@ -279,7 +279,8 @@ void SourceEditor::catchUpPaintedLines(int *firstChanged, int *endChanged) {
     // The stretch is at least the line the edit happened in, even in an empty text.
     const int end = std::min(std::max(region.newEnd, region.head + 1), count);
     const auto byLine = [](const PaintedLine &painted, int line1) { return painted.line1 < line1; };
-    const auto first = std::lower_bound(m_painted.begin(), m_painted.end(), region.head + 1, byLine);
+    const auto first =
+        std::lower_bound(m_painted.begin(), m_painted.end(), region.head + 1, byLine);
     const auto after = std::lower_bound(first, m_painted.end(), region.oldEnd + 1, byLine);
     for (auto it = after; it != m_painted.end(); ++it)
         it->line1 += shift;
