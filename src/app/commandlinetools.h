@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -12,5 +13,12 @@ inline constexpr int kExitBadInput = 2;
 
 // Prints the page the preview browsers would receive for `file` (UTF-8).
 int previewHtml(const QString &file, const QString &imageBasePath, FILE *out, FILE *err);
+
+// Lists the ToDo items of the dialog files named (a folder stands for every *.htm
+// below it), one line each, sorted by file and then line:
+//   FILE:LINE: [low|normal|high] [done|open] DESCRIPTION
+// Files without a companion list nothing. Paths that do not exist and companions that
+// cannot be read are reported on `err` (exit 2) after the items that could be listed.
+int listTodos(const QStringList &paths, FILE *out, FILE *err);
 
 } // namespace commandlinetools

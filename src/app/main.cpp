@@ -39,6 +39,11 @@ struct Options {
                             QStringLiteral("The window --render-png draws: chat (default) or "
                                            "community."),
                             QStringLiteral("chat|community")};
+    QCommandLineOption todos{QStringLiteral("todos"),
+                             QStringLiteral("List the ToDo items of the dialog files given as "
+                                            "arguments (a folder means every *.htm below it) "
+                                            "as FILE:LINE: [priority] [done|open] DESCRIPTION "
+                                            "and exit. Example: scrollwright --todos pages/")};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options) {
@@ -66,8 +71,10 @@ void addOptions(QCommandLineParser &parser, const Options &options) {
     parser.addOption(options.previewHtml);
     parser.addOption(options.renderPng);
     parser.addOption(options.page);
+    parser.addOption(options.todos);
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A dialog page to open in the editor."),
+                                 QStringLiteral("A dialog page to open in the editor; with "
+                                                "--todos, the files and folders to list."),
                                  QStringLiteral("[file]"));
 }
 
@@ -76,8 +83,9 @@ void addOptions(QCommandLineParser &parser, const Options &options) {
 bool wantsWindowlessMode(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--preview-html" || arg.startsWith("--preview-html=") || arg == "-h" ||
-            arg == "--help" || arg == "-v" || arg == "--version" || arg == "--help-all")
+        if (arg == "--preview-html" || arg.startsWith("--preview-html=") || arg == "--todos" ||
+            arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version" ||
+            arg == "--help-all")
             return true;
     }
     return false;
@@ -109,6 +117,8 @@ int runWindowless(int argc, char **argv) {
                                              dialect::imageBasePath(programFolder()), stdout,
                                              stderr);
     }
+    if (parser.isSet(options.todos))
+        return commandlinetools::listTodos(parser.positionalArguments(), stdout, stderr);
     return commandlinetools::kExitOk;
 }
 

@@ -17,6 +17,7 @@
 #include "preview/previewrebuilder.h"
 #include "preview/sethtml.h"
 #include "preview/windowpictures.h"
+#include "todo/todotracking.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QWebEngineView>
 
 namespace {
 
@@ -67,6 +71,8 @@ MainWindow::~MainWindow() {
     if (!m_settingsSaved)
         errorreport::run([this] { saveSettings(); });
     errorreport::run([this] { FormDestroy(); });
+    // The editor outlives the members its handlers use (it goes with the widgets).
+    disconnect(SynEdit1, nullptr, this, nullptr);
 }
 
 const QString &MainWindow::currentFileName() const { return m_document->currentFileName(); }
@@ -300,10 +306,22 @@ void MainWindow::FormCreate() {
     }
     m_preview = new PreviewRebuilder(std::move(host), this);
 
+    connect(SynEdit1, &SourceEditor::linesReplaced, this,
+            [this](int first, int last, int count) { OrgSource.noteChange(first, last, count); });
     connect(SynEdit1, &SourceEditor::changed, this,
             errorreport::guarded([this] { SynEdit1Change(); }));
+    // Edits made while the handler stays out (paste, New, Open) move the coloured
+    // lines inside the editor too; the colours keep following the store's numbers.
+    connect(SynEdit1, &SourceEditor::changed, this, [this] { RefreshLineColours(); });
 
     m_document = new DocumentLifecycle(*SynEdit1, *m_preview, this, this);
+    m_document->setTodoLink({
+        [this] { ToDo.Clear(); },
+        [this](const QString &companion) { ToDo.OpenTodo(companion); },
+        [this](const QString &companion) { ToDo.SaveTodo(companion); },
+        [this] { UpdateTodos(); },
+        [this] { renewSnapshot(); },
+    });
     m_recovery = new CrashRecovery(
         *SynEdit1, [this] { return m_document->currentFileName(); }, this);
     connect(SynEdit1, &SourceEditor::changed, m_recovery, &CrashRecovery::textChanged);
@@ -332,9 +350,24 @@ void MainWindow::SynEdit1Change() {
         return;
     timer.stop();
     rebuildTitle();
-    timer.start();
-    m_preview->setDirty();
+    // The timer is also the switch for this handler: it must run again even when the
+    // tracking cannot write the companion file and the error goes up to the report.
+    const auto rearm = qScopeGuard([&] {
+        timer.start();
+        m_preview->setDirty();
+    });
+    UpdateTodos();
 }
+
+void MainWindow::UpdateTodos() {
+    const auto repaint = qScopeGuard([this] { RefreshLineColours(); });
+    todotracking::UpdateTodos(ToDo, OrgSource, SynEdit1->lineCount(),
+                              [this](int index) { return SynEdit1->lineText(index); });
+}
+
+void MainWindow::renewSnapshot() { OrgSource.renew(SynEdit1->allLines()); }
+
+void MainWindow::RefreshLineColours() { SynEdit1->setLineColours(m_todoColours.of(ToDo)); }
 
 void MainWindow::New1Click() { m_document->New1Click(); }
 
@@ -471,6 +504,7 @@ void MainWindow::FormDestroy() {
         if (folder.exists(QString::fromLatin1(name)))
             folder.remove(QString::fromLatin1(name));
     }
+    ToDo.SaveTodo();
 }
 
 std::vector<std::pair<QString, QAction *>> MainWindow::storedCheckMarks() const {

@@ -2,6 +2,9 @@
 
 #include "app/mainactions.h"
 #include "document/editoroptions.h"
+#include "todo/linesnapshot.h"
+#include "todo/meratodo.h"
+#include "todo/todocolours.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -54,9 +57,24 @@ public:
     // Runs `handler` when any of `triggers` fires; errors go to the error report.
     void bind(std::initializer_list<QAction *> triggers, std::function<void()> handler);
 
-    // The editor's change handler: retitles the window and re-arms the preview timer,
-    // so that the preview follows a pause in typing.
+    // The editor's change handler: retitles the window, moves the ToDo items with
+    // their lines and re-arms the preview timer, so that the preview follows a pause
+    // in typing.
     void SynEdit1Change();
+
+    // The ToDo store of the open document and the snapshot the tracking compares with.
+    MERAToDo &todo() { return ToDo; }
+    const LineSnapshot &orgSource() const { return OrgSource; }
+    // The tracking pass: items follow their lines, the snapshot becomes the text, the
+    // line colours follow. Throws UserError when the moved items cannot be written to
+    // the companion file (they have moved in memory all the same).
+    void UpdateTodos();
+    // Makes the snapshot a copy of the editor's lines, as New and Open do after
+    // filling the editor without the change handler.
+    void renewSnapshot();
+    // Brings the ToDo line colours in the editor up to date with the store; run after
+    // changing items.
+    void RefreshLineColours();
 
     void New1Click();
     void Button177Click();
@@ -134,4 +152,7 @@ private:
     bool m_settingsRestored = false;
     bool m_settingsSaved = false;
     QWidget *m_gallery = nullptr;
+    MERAToDo ToDo;
+    LineSnapshot OrgSource;
+    todocolours::Cache m_todoColours;
 };

@@ -180,8 +180,12 @@ bool DocumentLifecycle::writeDocument(const QString &fileName) {
 }
 
 bool DocumentLifecycle::SaveTheFile() {
-    if (m_todo.updateTodos)
-        m_todo.updateTodos();
+    try {
+        if (m_todo.updateTodos)
+            m_todo.updateTodos();
+    } catch (const UserError &) {
+        // The items have moved in memory; writing the companion below reports the fault.
+    }
     TimerHold hold(m_preview.timer());
     if (!documentname::isNeverSaved(m_currentFileName)) {
         if (!writeDocument(m_currentFileName))

@@ -29,7 +29,10 @@ long colourValue(const QColor &c) {
 
 SourceEditor::SourceEditor(QWidget *parent) : QsciScintilla(parent) {
     applyEditorSettings();
-    connect(this, &QsciScintilla::textChanged, this, &SourceEditor::changed);
+    // Not textChanged: the changed lines must be known to every listener before the
+    // change handlers run, and textChanged is raised before any slot of ours could
+    // note them.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &SourceEditor::onModified);
 }
 
 void SourceEditor::applyEditorSettings() {
@@ -104,6 +107,24 @@ void SourceEditor::setCaretLineColour(const QColor &colour) {
     setCaretLineBackgroundColor(colour);
 }
 
+void SourceEditor::onModified(int position, int type, const char *, int, int linesAdded) {
+    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    const int first =
+        static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    // Inserted text spans its first line and every line it added; deleted text leaves
+    // only the line it was cut out of.
+    const int last = (type & SC_MOD_INSERTTEXT) ? first + std::max(0, linesAdded) : first;
+    const int count = componentLineCount();
+    m_changedSincePainting.note(first, last, count);
+    emit linesReplaced(first, last, count);
+    emit changed();
+}
+
+int SourceEditor::componentLineCount() const {
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
 int SourceEditor::lineCount() const {
     if (SendScintilla(SCI_GETLENGTH) == 0)
         return 0;
@@ -130,11 +151,20 @@ QStringList SourceEditor::allLines() const {
         return {};
     const char *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     const QString text = QString::fromUtf8(bytes, length);
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    // The component ends a line at CR LF, a lone CR and a lone LF alike; so do the
+    // lines counted here, and a break at the very end leaves an empty last line.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
+    lines.append(text.sliced(start));
     return lines;
 }
 
@@ -248,17 +278,140 @@ void SourceEditor::paintLine(int line1, const LineColours &colours) {
         SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start), end - start);
 }
 
-void SourceEditor::setLineColours(const QHash<int, LineColours> &colours) {
-    // Markers travel with their lines as text moves, so every line painted before is
-    // cleared rather than trusted to still sit where it was painted.
-    for (int i = 0; i < m_backgroundMarkers.size(); ++i)
-        SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(kFirstColourMarker + i));
+// Removes whatever colours the component holds for the 0-based line, including
+// markers that joined it from deleted lines.
+void SourceEditor::unpaintLine(int line) {
+    if (line < 0 || line >= componentLineCount())
+        return;
+    const auto at = static_cast<unsigned long>(line);
+    for (int i = 0; i < m_backgroundMarkers.size(); ++i) {
+        const int marker = kFirstColourMarker + i;
+        while (SendScintilla(SCI_MARKERGET, at) & (1L << marker))
+            SendScintilla(SCI_MARKERDELETE, at, long(marker));
+    }
+    const long start = positionOfLine(line);
+    const long end =
+        line + 1 < componentLineCount() ? positionOfLine(line + 1) : SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+    if (end > start)
+        SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(start), end - start);
+}
+
+// Markers travel with their lines inside the component, and the lines an edit
+// touched may carry colours that merged or split. Painted lines before and after the
+// edited stretch are renumbered as the component moved them; the stretch itself is
+// cleared and reported as [*firstChanged, *endChanged) (0-based), to be painted anew.
+void SourceEditor::catchUpPaintedLines(int *firstChanged, int *endChanged) {
+    *firstChanged = *endChanged = 0;
+    if (!m_changedSincePainting.any())
+        return;
+    const int count = componentLineCount();
+    const ChangedLines::Region region = m_changedSincePainting.region(m_paintedLineCount, count);
+    const int shift = region.newEnd - region.oldEnd;
+    m_changedSincePainting.reset();
+    m_paintedLineCount = count;
+
+    // The stretch is at least the line the edit happened in, even in an empty text.
+    const int end = std::min(std::max(region.newEnd, region.head + 1), count);
+    const auto byLine = [](const PaintedLine &painted, int line1) { return painted.line1 < line1; };
+    const auto first =
+        std::lower_bound(m_painted.begin(), m_painted.end(), region.head + 1, byLine);
+    const auto after = std::lower_bound(first, m_painted.end(), region.oldEnd + 1, byLine);
+    for (auto it = after; it != m_painted.end(); ++it)
+        it->line1 += shift;
+    // Renumbered lines start at newEnd + 1; anything in [head, end) is cleared below.
+    const auto kept = std::lower_bound(after, m_painted.end(), end + 1, byLine);
+    m_painted.erase(first, kept);
+    for (int line = region.head; line < end; ++line)
+        unpaintLine(line);
+    *firstChanged = region.head;
+    *endChanged = end;
+}
+
+void SourceEditor::setLineColours(const QHash<int, LineColours> &colours) {
+    const bool sameMap = colours.isSharedWith(m_lineColours);
+    if (sameMap && !m_changedSincePainting.any())
+        return;
+    const int lineShift = componentLineCount() - m_paintedLineCount;
+    int firstChanged = 0, endChanged = 0;
+    catchUpPaintedLines(&firstChanged, &endChanged);
     const int lines = lineCount();
-    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
-        if (it.key() >= 1 && it.key() <= lines)
-            paintLine(it.key(), it.value());
+
+    if (sameMap && lineShift == 0) {
+        // Nothing moved and nothing new was asked for: only the edited lines need
+        // their colours back.
+        const auto at = std::lower_bound(
+            m_painted.begin(), m_painted.end(), firstChanged + 1,
+            [](const PaintedLine &painted, int line1) { return painted.line1 < line1; });
+        std::vector<PaintedLine> repainted;
+        for (int line = firstChanged; line < endChanged && line < lines; ++line) {
+            const auto wanted = colours.constFind(line + 1);
+            if (wanted != colours.cend()) {
+                paintLine(line + 1, *wanted);
+                repainted.push_back({line + 1, *wanted});
+            }
+        }
+        m_painted.insert(at, repainted.begin(), repainted.end());
+    } else {
+        std::vector<PaintedLine> wanted;
+        wanted.reserve(colours.size());
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+            if (it.key() >= 1 && it.key() <= lines)
+                wanted.push_back({it.key(), it.value()});
+        }
+        std::sort(wanted.begin(), wanted.end(),
+                  [](const PaintedLine &a, const PaintedLine &b) { return a.line1 < b.line1; });
+        // Walk both lists in line order: clear what is no longer wanted as painted,
+        // paint what is new or different.
+        auto had = m_painted.cbegin();
+        for (const PaintedLine &want : wanted) {
+            for (; had != m_painted.cend() && had->line1 < want.line1; ++had)
+                unpaintLine(had->line1 - 1);
+            const bool same = had != m_painted.cend() && had->line1 == want.line1;
+            if (same && had->colours == want.colours) {
+                ++had;
+                continue;
+            }
+            if (same) {
+                unpaintLine(had->line1 - 1);
+                ++had;
+            }
+            paintLine(want.line1, want.colours);
+        }
+        for (; had != m_painted.cend(); ++had)
+            unpaintLine(had->line1 - 1);
+        m_painted = std::move(wanted);
     }
     m_lineColours = colours;
+}
+
+std::optional<LineColours> SourceEditor::paintedColours(int line1) const {
+    const int line = line1 - 1;
+    if (line < 0 || line >= lineCount())
+        return std::nullopt;
+    const long markers = SendScintilla(SCI_MARKERGET, static_cast<unsigned long>(line));
+    std::optional<QColor> background;
+    for (int i = 0; i < m_backgroundMarkers.size(); ++i) {
+        if (markers & (1L << (kFirstColourMarker + i))) {
+            if (background) // two colour markers on one line: not a state we paint
+                return LineColours{};
+            background = m_backgroundMarkers[i];
+        }
+    }
+    const long start = positionOfLine(line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    std::optional<QColor> text;
+    if (end > start) {
+        const auto at = static_cast<unsigned long>(start);
+        const long value = SendScintilla(SCI_INDICATORVALUEAT, kTextColourIndicator, at);
+        const long covered = SendScintilla(SCI_INDICATOREND, kTextColourIndicator, at);
+        // (The component answers 0 when the indicator is nowhere in the text.)
+        if (covered > start && covered < end) // only part of the line in the text colour
+            return LineColours{};
+        if (value != 0)
+            text = QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    }
+    if (!background && !text)
+        return std::nullopt;
+    return LineColours{text.value_or(QColor()), background.value_or(QColor())};
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "document/changedlines.h"
+#include "document/linecolours.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QKeySequence>
 #include <QStringList>
 
-struct LineColours {
-    QColor text;
-    QColor background;
-    bool operator==(const LineColours &) const = default;
-};
+#include <optional>
+#include <vector>
 
 // The source editor: QScintilla set up for dialog pages, offering the program the
 // line-oriented contract it works with. Lines are 0-based as a list; caret
@@ -52,9 +53,14 @@ public:
     void setCaretXY(int x, int y);
 
     // Lines painted in their own colours over the highlighting (1-based line
-    // numbers). Lines not in the map get the editor's own colours again.
+    // numbers). Lines not in the map get the editor's own colours again. Only lines
+    // whose colours differ from the last call, or whose text changed since, are
+    // touched; passing the very map of the last call again costs next to nothing.
     void setLineColours(const QHash<int, LineColours> &colours);
     const QHash<int, LineColours> &lineColours() const { return m_lineColours; }
+    // The colours the component actually paints line `line1` (1-based) in, read back
+    // from it; nothing for a line in the editor's own colours.
+    std::optional<LineColours> paintedColours(int line1) const;
 
     // The text font: every highlighting style takes its family and size, keeping its
     // own weight, slant and underline.
@@ -71,17 +77,32 @@ protected:
     bool event(QEvent *event) override;
 
 signals:
+    // Before `changed`, for every change of the text: lines `first` to `last`
+    // (0-based, of the text as it is now) may differ from before; the component now
+    // counts `lineCount` lines (1 for an empty text).
+    void linesReplaced(int first, int last, int lineCount);
     // After every change of the text, typed or programmatic.
     void changed();
 
 private:
     void applyEditorSettings();
+    void onModified(int position, int type, const char *text, int length, int linesAdded);
     int backgroundMarker(const QColor &colour);
     void paintLine(int line1, const LineColours &colours);
+    void unpaintLine(int line);
+    void catchUpPaintedLines(int *firstChanged, int *endChanged);
     long positionOfLine(int line) const;
+    int componentLineCount() const;
 
-    QHash<int, LineColours> m_lineColours;
     QList<QKeySequence> m_reservedKeys;
     QColor m_caretLineColour;
+    struct PaintedLine {
+        int line1;
+        LineColours colours;
+    };
+    QHash<int, LineColours> m_lineColours; // as last asked for
+    std::vector<PaintedLine> m_painted;    // by line, as the text was at the last call
+    int m_paintedLineCount = 1;            // component lines at the last call
+    ChangedLines m_changedSincePainting;
     QList<QColor> m_backgroundMarkers; // marker kFirstColourMarker + i has colour i
 };

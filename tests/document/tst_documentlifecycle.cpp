@@ -193,6 +193,17 @@ private slots:
         QCOMPARE(items[9]->text().left(3), QStringLiteral("&A "));
     }
 
+    void companionIsBoundOnOpenAndCreatedWithTheFirstItem() {
+        const QString path = makeFile("nocompanion.htm", "a\r\nb\r\n");
+        MainWindow window;
+        QVERIFY(window.document()->ProcOpenFile(path));
+        QCOMPARE(window.todo().Count(), 0);
+        QCOMPARE(window.todo().todoFile(), path + ".todo");
+        QVERIFY(!QFile::exists(path + ".todo"));
+        window.todo().AddTodo("check", 2, 1, false);
+        QCOMPARE(readBytes(path + ".todo"), QByteArray("todo={false}[normal];2,\"check\"\r\n"));
+    }
+
     void missingAndUnreadableFilesLeaveTheDocumentAlone() {
         const QString path = makeFile("keep.htm", "kept\r\n");
         const QString locked = makeFile("locked.htm", "secret\r\n");
