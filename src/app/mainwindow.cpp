@@ -4,10 +4,13 @@
 #include "app/programfolder.h"
 #include "app/timerhold.h"
 #include "document/documentname.h"
+#include "document/fontcolourbutton.h"
+#include "document/markupcommands.h"
 #include "document/sourceeditor.h"
 #include "preview/dialectrewrite.h"
 #include "preview/previewrebuilder.h"
 #include "preview/sethtml.h"
+#include "search/searchcommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -193,6 +196,7 @@ void MainWindow::wireCommands() {
     a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
     a.Nextlinebr1->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    wireEditingCommands();
 
     // The keys of the window's commands reach them before the editor sees them.
     QList<QKeySequence> reserved;
@@ -278,4 +282,36 @@ void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
     const bool shown = m_actions.ShowNPCChatpreviewinSourceEditor1->isChecked();
     Panel1->setVisible(shown);
     JvBevel2->setVisible(shown);
+}
+
+MarkupCommands &MainWindow::markup() {
+    // Made on first use: it needs the preview, which is made after the commands are wired.
+    if (!m_markup)
+        m_markup = std::make_unique<MarkupCommands>(SynEdit1, m_preview);
+    return *m_markup;
+}
+
+void MainWindow::wireEditingCommands() {
+    MainActions &a = m_actions;
+    bind({a.Undo1, a.popUndo}, [this] { markup().Undo1Click(); });
+    bind({a.Redo1}, [this] { markup().Redo1Click(); });
+    bind({a.Cut1, a.tbCut, a.popCut}, [this] { markup().Cut1Click(); });
+    bind({a.Copy1, a.tbCopy, a.popCopy}, [this] { markup().Copy1Click(); });
+    bind({a.Paste1, a.tbPaste, a.popPaste}, [this] { markup().Paste1Click(); });
+    bind({a.Delete1, a.popDelete}, [this] { markup().Delete1Click(); });
+    bind({a.Selectall1, a.tbSelectAll, a.popSelectAll}, [this] { markup().Selectall1Click(); });
+    bind({a.Wordwrap1}, [this] { markup().Wordwrap1Click(m_actions.Wordwrap1->isChecked()); });
+    bind({a.Center3}, [this] { markup().Center3Click(); });
+
+    JvOfficeColorButton1 = new FontColourButton(a.toolBar);
+    a.toolBar->addWidget(JvOfficeColorButton1);
+    connect(JvOfficeColorButton1, &QToolButton::clicked, this, errorreport::guarded([this] {
+                markup().JvOfficeColorButton1Click(JvOfficeColorButton1->selectedColour());
+            }));
+
+    m_search = std::make_unique<SearchCommands>(this, SynEdit1, [this] { SynEdit1Change(); });
+    bind({a.actSearch, a.tbFind}, [this] { m_search->actSearchExecute(); });
+    bind({a.actSearchNext, a.tbFindNext}, [this] { m_search->actSearchNextExecute(); });
+    bind({a.actSearchPrev, a.tbFindPrev}, [this] { m_search->actSearchPrevExecute(); });
+    bind({a.actSearchReplace, a.tbReplace}, [this] { m_search->actSearchReplaceExecute(); });
 }

@@ -6,13 +6,17 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
+class FontColourButton;
+class MarkupCommands;
 class PreviewRebuilder;
 class QFrame;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
 class QWebEngineView;
+class SearchCommands;
 class SourceEditor;
 
 // The editor's main window: the source editor, the chat preview beside it and the
@@ -28,6 +32,9 @@ public:
     PreviewRebuilder *preview() const { return m_preview; }
     QTimer &previewTimer();
     const MainActions &actions() const { return m_actions; }
+    MarkupCommands &markup();
+    SearchCommands &search() const { return *m_search; }
+    FontColourButton *fontColourButton() const { return JvOfficeColorButton1; }
 
     const QString &currentFileName() const { return m_currentFileName; }
     void rebuildTitle();
@@ -56,6 +63,7 @@ private:
     QWidget *createSourceEditorPage();
     QWidget *createTemplateSelector();
     void wireCommands();
+    void wireEditingCommands();
 
     MainActions m_actions{};
     QTabBar *m_pageTabs = nullptr;
@@ -65,5 +73,8 @@ private:
     QFrame *JvBevel2 = nullptr;
     QWebEngineView *WebBrowser1 = nullptr;
     PreviewRebuilder *m_preview = nullptr;
+    std::unique_ptr<MarkupCommands> m_markup;
+    std::unique_ptr<SearchCommands> m_search;
+    FontColourButton *JvOfficeColorButton1 = nullptr;
     QString m_currentFileName;
 };

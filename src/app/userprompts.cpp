@@ -1,5 +1,7 @@
 #include "userprompts.h"
 
+#include "search/confirmreplacedialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -89,3 +91,5 @@ std::optional<QColor> WidgetPrompts::colour(QWidget *parent, const QColor &initi
         return std::nullopt;
     return chosen;
 }
+
+ReplaceAction WidgetPrompts::confirmReplace(ConfirmReplaceDialog &dialog) { return dialog.ask(); }

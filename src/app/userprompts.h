@@ -1,11 +1,14 @@
 #pragma once
 
+#include "search/searchoptions.h"
+
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
 
 #include <optional>
 
+class ConfirmReplaceDialog;
 class QWidget;
 
 // Every question the program asks the user goes through here, so that tests can
@@ -35,6 +38,8 @@ public:
                                              const QString &prompt, const QString &text,
                                              int maxLength) = 0;
     virtual std::optional<QColor> colour(QWidget *parent, const QColor &initial) = 0;
+    // The replacement question, set up and placed by the caller.
+    virtual ReplaceAction confirmReplace(ConfirmReplaceDialog &dialog) = 0;
 
     // The process-wide instance; tests install their own.
     static UserPrompts &instance();
@@ -52,4 +57,5 @@ public:
     std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
                                      const QString &text, int maxLength) override;
     std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
+    ReplaceAction confirmReplace(ConfirmReplaceDialog &dialog) override;
 };

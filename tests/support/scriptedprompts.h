@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/userprompts.h"
+#include "search/confirmreplacedialog.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 // Answers the program's questions from a script and records what was asked.
 // A question nobody scripted an answer for is answered with Cancel (or an empty
@@ -25,10 +28,17 @@ public:
     QQueue<QString> fileAnswers; // empty string: the user cancelled
     QQueue<std::optional<QString>> textAnswers;
     QQueue<std::optional<QColor>> colourAnswers;
+    QQueue<ReplaceAction> replaceAnswers; // none left: Cancel
 
     QList<Message> messages;
     QStringList fileDialogCaptions;
     QStringList inputTitles;
+    struct ReplaceQuestion {
+        QString text;
+        QPoint position;
+    };
+    QList<ReplaceQuestion> replaceQuestions;
+    std::function<void()> whileAskingReplace; // looks at the program while a question stands
 
     QMessageBox::StandardButton message(QWidget *, Icon icon, const QString &caption,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -55,5 +65,11 @@ public:
     }
     std::optional<QColor> colour(QWidget *, const QColor &) override {
         return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+    }
+    ReplaceAction confirmReplace(ConfirmReplaceDialog &dialog) override {
+        replaceQuestions.append({dialog.question(), dialog.pos()});
+        if (whileAskingReplace)
+            whileAskingReplace();
+        return replaceAnswers.isEmpty() ? raCancel : replaceAnswers.dequeue();
     }
 };
