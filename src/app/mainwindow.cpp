@@ -287,8 +287,14 @@ void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
 MarkupCommands &MainWindow::markup() {
     // Made on first use: it needs the preview, which is made after the commands are wired.
     if (!m_markup)
-        m_markup = std::make_unique<MarkupCommands>(SynEdit1, m_preview);
+        m_markup = std::make_unique<MarkupCommands>(SynEdit1, m_preview, [this] { textChangedInBulk(); });
     return *m_markup;
+}
+
+void MainWindow::textChangedInBulk() {
+    // Edits made with the editor's notifications held back (replace-all, undo): every
+    // listener of the editor's change signal catches up once.
+    emit SynEdit1->changed();
 }
 
 void MainWindow::wireEditingCommands() {
@@ -309,7 +315,7 @@ void MainWindow::wireEditingCommands() {
                 markup().JvOfficeColorButton1Click(JvOfficeColorButton1->selectedColour());
             }));
 
-    m_search = std::make_unique<SearchCommands>(this, SynEdit1, [this] { SynEdit1Change(); });
+    m_search = std::make_unique<SearchCommands>(this, SynEdit1, [this] { textChangedInBulk(); });
     bind({a.actSearch, a.tbFind}, [this] { m_search->actSearchExecute(); });
     bind({a.actSearchNext, a.tbFindNext}, [this] { m_search->actSearchNextExecute(); });
     bind({a.actSearchPrev, a.tbFindPrev}, [this] { m_search->actSearchPrevExecute(); });

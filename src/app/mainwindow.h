@@ -64,6 +64,7 @@ private:
     QWidget *createTemplateSelector();
     void wireCommands();
     void wireEditingCommands();
+    void textChangedInBulk();
 
     MainActions m_actions{};
     QTabBar *m_pageTabs = nullptr;

@@ -2,11 +2,14 @@
 
 #include "app/timerhold.h"
 #include "document/colourcode.h"
+#include "document/notificationpause.h"
 #include "document/sourceeditor.h"
 #include "preview/previewrebuilder.h"
 
-MarkupCommands::MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview)
-    : m_editor(editor), m_preview(preview), m_timer(preview->timer()) {}
+MarkupCommands::MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview,
+                               std::function<void()> textChanged)
+    : m_editor(editor), m_preview(preview), m_timer(preview->timer()),
+      m_textChanged(std::move(textChanged)) {}
 
 void MarkupCommands::Center3Click() {
     m_editor->setSelText(QStringLiteral("<center>") + m_editor->selText() +
@@ -19,12 +22,26 @@ void MarkupCommands::JvOfficeColorButton1Click(const QColor &colour) {
 }
 
 void MarkupCommands::Undo1Click() {
-    m_editor->undo();
+    if (m_editor->isUndoAvailable()) {
+        {
+            NotificationPause pause(m_editor);
+            m_editor->undo();
+        }
+        if (m_textChanged)
+            m_textChanged();
+    }
     m_preview->setDirty();
 }
 
 void MarkupCommands::Redo1Click() {
-    m_editor->redo();
+    if (m_editor->isRedoAvailable()) {
+        {
+            NotificationPause pause(m_editor);
+            m_editor->redo();
+        }
+        if (m_textChanged)
+            m_textChanged();
+    }
     m_preview->setDirty();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 class PreviewRebuilder;
 class QTimer;
 class SourceEditor;
@@ -12,7 +14,11 @@ class SourceEditor;
 // themselves.
 class MarkupCommands {
 public:
-    MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview);
+    // `textChanged` lets the editor's change listeners catch up after Undo and Redo,
+    // which run with the editor's notifications held back (undoing a replace-all
+    // would otherwise notify once per replaced occurrence).
+    MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview,
+                   std::function<void()> textChanged);
 
     void Center3Click();
     // `colour` is the colour button's selection; invalid means "Automatic".
@@ -30,4 +36,5 @@ private:
     SourceEditor *m_editor;
     PreviewRebuilder *m_preview;
     QTimer &m_timer;
+    std::function<void()> m_textChanged;
 };

@@ -1,6 +1,7 @@
 #include "editorsearch.h"
 
 #include "app/errorreport.h"
+#include "document/notificationpause.h"
 #include "document/sourceeditor.h"
 #include "search/textmatcher.h"
 
@@ -40,25 +41,6 @@ qsizetype indexOfByte(const char *bytes, long position) {
     }
     return index;
 }
-
-// Holds back the component's modification notifications for its lifetime.
-class NotificationPause {
-public:
-    explicit NotificationPause(SourceEditor *editor)
-        : m_editor(editor), m_mask(editor->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK)) {
-        m_editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0UL);
-    }
-    ~NotificationPause() {
-        m_editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK,
-                                static_cast<unsigned long>(m_mask));
-    }
-    NotificationPause(const NotificationPause &) = delete;
-    NotificationPause &operator=(const NotificationPause &) = delete;
-
-private:
-    SourceEditor *m_editor;
-    long m_mask;
-};
 
 class UndoGroup {
 public:
@@ -160,7 +142,7 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
         NotificationPause pause(e);
         UndoGroup undo(e);
         long shift = 0; // how far earlier replacements moved the later occurrences
-        long caret = -1;
+        long caret = -1; // behind the last replacement, while it is the last occurrence handled
         QString lastReplacement;
         QByteArray replacementBytes;
         for (qsizetype i = 0; i < matches.size(); ++i) {
@@ -181,9 +163,12 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
                                                      static_cast<unsigned long>(lineStart), start);
                 const ReplaceAction action = m_onReplaceText(search, replace, int(line) + 1,
                                                              int(column) + 1);
-                if (action == raCancel)
+                if (action == raCancel) {
+                    caret = -1; // the cancelled occurrence stays selected
                     break;
+                }
                 if (action == raSkip) {
+                    caret = -1;
                     if (!replaceAll)
                         break;
                     continue;
@@ -211,7 +196,7 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
             if (!replaceAll)
                 break;
         }
-        if (edited && caret >= 0) {
+        if (caret >= 0) {
             e->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
             e->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
         }

@@ -19,6 +19,14 @@ char32_t codePointAt(const QString &text, qsizetype index) {
 bool isWordChar(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
 
 // The index one character after `index`, a surrogate pair counting as one.
+// The engine checks the subject's encoding from the offset to the end on every
+// match, which makes a walk through many occurrences quadratic: check it once.
+QRegularExpression::MatchOptions subjectCheck(const QString &subject) {
+    return QStringView(subject).isValidUtf16()
+               ? QRegularExpression::DontCheckSubjectStringMatchOption
+               : QRegularExpression::NoMatchOption;
+}
+
 qsizetype nextCharacter(const QString &text, qsizetype index) {
     if (index + 1 < text.size() && text[index].isHighSurrogate() &&
         text[index + 1].isLowSurrogate())
@@ -123,10 +131,12 @@ std::optional<TextMatch> TextMatcher::plainForward(const QString &text, qsizetyp
 }
 
 std::optional<TextMatch> TextMatcher::regexForward(const QString &text, const QString &subject,
-                                                   qsizetype from) const {
+                                                   qsizetype from,
+                                                   QRegularExpression::MatchOptions options) const {
     qsizetype offset = from;
     while (offset <= subject.size()) {
-        const QRegularExpressionMatch match = m_regex.match(subject, offset);
+        const QRegularExpressionMatch match =
+            m_regex.match(subject, offset, QRegularExpression::NormalMatch, options);
         if (!match.hasMatch())
             return std::nullopt;
         const qsizetype start = match.capturedStart();
@@ -146,7 +156,7 @@ std::optional<TextMatch> TextMatcher::findForward(const QString &text, qsizetype
         return plainForward(text, from, limit);
     // The scope ends the subject, so an occurrence cannot reach past it.
     const QString subject = limit < text.size() ? text.left(limit) : text;
-    return regexForward(text, subject, from);
+    return regexForward(text, subject, from, subjectCheck(subject));
 }
 
 std::optional<TextMatch> TextMatcher::findBackward(const QString &text, qsizetype from,
@@ -190,9 +200,10 @@ QList<TextMatch> TextMatcher::findAll(const QString &text, qsizetype from,
         return matches;
     }
     const QString subject = limit < text.size() ? text.left(limit) : text;
+    const QRegularExpression::MatchOptions options = subjectCheck(subject);
     qsizetype offset = from;
     while (offset <= subject.size()) {
-        std::optional<TextMatch> m = regexForward(text, subject, offset);
+        std::optional<TextMatch> m = regexForward(text, subject, offset, options);
         if (!m)
             break;
         offset = m->length > 0 ? m->end()

@@ -52,7 +52,8 @@ private:
     std::optional<TextMatch> plainForward(const QString &text, qsizetype from,
                                           qsizetype limit) const;
     std::optional<TextMatch> regexForward(const QString &text, const QString &subject,
-                                          qsizetype from) const;
+                                          qsizetype from,
+                                          QRegularExpression::MatchOptions options) const;
     QString expand(const QRegularExpressionMatch &match) const;
     void parseTemplate(const QString &replaceTemplate);
 
