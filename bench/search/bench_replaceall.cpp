@@ -19,10 +19,12 @@ const QString &document() {
         const QStringList lines = {
             QStringLiteral("<html><body><title>Quest Guide</title><br>"),
             QStringLiteral("<font color=\"LEVEL\">Choose the quest you want to take:</font><br1>"),
-            QStringLiteral("<a action=\"bypass -h npc_%objectId%_Quest 1\">Take the first quest</a><br>"),
+            QStringLiteral(
+                "<a action=\"bypass -h npc_%objectId%_Quest 1\">Take the first quest</a><br>"),
             QStringLiteral("<img src=\"l2ui.SquareWhite\" width=270 height=1><br>"),
             QStringLiteral("Come back when you have finished your quest, traveller.<br1>"),
-            QStringLiteral("<button value=\"Back\" action=\"bypass -h npc_%objectId%_Chat 0\" width=80 height=21>"),
+            QStringLiteral("<button value=\"Back\" action=\"bypass -h npc_%objectId%_Chat 0\" "
+                           "width=80 height=21>"),
             QStringLiteral("<center>Nothing to see on this line of the page.</center>"),
             QStringLiteral("</body></html>"),
         };
@@ -76,7 +78,10 @@ void BM_QStringReplace(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_QStringReplace)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QStringReplace)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_EditorReplaceAll, plain, EditorSearch::Engine::Plain, kWord)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)

@@ -287,7 +287,8 @@ void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
 MarkupCommands &MainWindow::markup() {
     // Made on first use: it needs the preview, which is made after the commands are wired.
     if (!m_markup)
-        m_markup = std::make_unique<MarkupCommands>(SynEdit1, m_preview, [this] { textChangedInBulk(); });
+        m_markup =
+            std::make_unique<MarkupCommands>(SynEdit1, m_preview, [this] { textChangedInBulk(); });
     return *m_markup;
 }
 

@@ -92,4 +92,6 @@ std::optional<QColor> WidgetPrompts::colour(QWidget *parent, const QColor &initi
     return chosen;
 }
 
-ReplaceAction WidgetPrompts::confirmReplace(ConfirmReplaceDialog &dialog) { return dialog.ask(); }
+ReplaceAction WidgetPrompts::confirmReplace(ConfirmReplaceDialog &dialog) {
+    return dialog.ask();
+}

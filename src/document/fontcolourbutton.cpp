@@ -15,26 +15,46 @@ constexpr int kSwatchSize = 16;
 
 const QList<std::pair<QColor, QString>> &standardColours() {
     static const QList<std::pair<QColor, QString>> colours = {
-        {QColor::fromRgb(0x000000u), "Black"},         {QColor::fromRgb(0x993300u), "Brown"},
-        {QColor::fromRgb(0x333300u), "Olive Green"},   {QColor::fromRgb(0x003300u), "Dark Green"},
-        {QColor::fromRgb(0x003366u), "Dark Teal"},     {QColor::fromRgb(0x000080u), "Dark Blue"},
-        {QColor::fromRgb(0x333399u), "Indigo"},        {QColor::fromRgb(0x333333u), "Gray-80%"},
-        {QColor::fromRgb(0x800000u), "Dark Red"},      {QColor::fromRgb(0xFF6600u), "Orange"},
-        {QColor::fromRgb(0x808000u), "Dark Yellow"},   {QColor::fromRgb(0x008000u), "Green"},
-        {QColor::fromRgb(0x008080u), "Teal"},          {QColor::fromRgb(0x0000FFu), "Blue"},
-        {QColor::fromRgb(0x666699u), "Blue-Gray"},     {QColor::fromRgb(0x808080u), "Gray-50%"},
-        {QColor::fromRgb(0xFF0000u), "Red"},           {QColor::fromRgb(0xFF9900u), "Light Orange"},
-        {QColor::fromRgb(0x99CC00u), "Lime"},          {QColor::fromRgb(0x339966u), "Sea Green"},
-        {QColor::fromRgb(0x33CCCCu), "Aqua"},          {QColor::fromRgb(0x3366FFu), "Light Blue"},
-        {QColor::fromRgb(0x800080u), "Violet"},        {QColor::fromRgb(0x999999u), "Gray-40%"},
-        {QColor::fromRgb(0xFF00FFu), "Pink"},          {QColor::fromRgb(0xFFCC00u), "Gold"},
-        {QColor::fromRgb(0xFFFF00u), "Yellow"},        {QColor::fromRgb(0x00FF00u), "Bright Green"},
-        {QColor::fromRgb(0x00FFFFu), "Turquoise"},     {QColor::fromRgb(0x00CCFFu), "Sky Blue"},
-        {QColor::fromRgb(0x993366u), "Plum"},          {QColor::fromRgb(0xC0C0C0u), "Gray-25%"},
-        {QColor::fromRgb(0xFF99CCu), "Rose"},          {QColor::fromRgb(0xFFCC99u), "Tan"},
-        {QColor::fromRgb(0xFFFF99u), "Light Yellow"},  {QColor::fromRgb(0xCCFFCCu), "Light Green"},
-        {QColor::fromRgb(0xCCFFFFu), "Light Turquoise"}, {QColor::fromRgb(0x99CCFFu), "Pale Blue"},
-        {QColor::fromRgb(0xCC99FFu), "Lavender"},      {QColor::fromRgb(0xFFFFFFu), "White"},
+        {QColor::fromRgb(0x000000u), "Black"},
+        {QColor::fromRgb(0x993300u), "Brown"},
+        {QColor::fromRgb(0x333300u), "Olive Green"},
+        {QColor::fromRgb(0x003300u), "Dark Green"},
+        {QColor::fromRgb(0x003366u), "Dark Teal"},
+        {QColor::fromRgb(0x000080u), "Dark Blue"},
+        {QColor::fromRgb(0x333399u), "Indigo"},
+        {QColor::fromRgb(0x333333u), "Gray-80%"},
+        {QColor::fromRgb(0x800000u), "Dark Red"},
+        {QColor::fromRgb(0xFF6600u), "Orange"},
+        {QColor::fromRgb(0x808000u), "Dark Yellow"},
+        {QColor::fromRgb(0x008000u), "Green"},
+        {QColor::fromRgb(0x008080u), "Teal"},
+        {QColor::fromRgb(0x0000FFu), "Blue"},
+        {QColor::fromRgb(0x666699u), "Blue-Gray"},
+        {QColor::fromRgb(0x808080u), "Gray-50%"},
+        {QColor::fromRgb(0xFF0000u), "Red"},
+        {QColor::fromRgb(0xFF9900u), "Light Orange"},
+        {QColor::fromRgb(0x99CC00u), "Lime"},
+        {QColor::fromRgb(0x339966u), "Sea Green"},
+        {QColor::fromRgb(0x33CCCCu), "Aqua"},
+        {QColor::fromRgb(0x3366FFu), "Light Blue"},
+        {QColor::fromRgb(0x800080u), "Violet"},
+        {QColor::fromRgb(0x999999u), "Gray-40%"},
+        {QColor::fromRgb(0xFF00FFu), "Pink"},
+        {QColor::fromRgb(0xFFCC00u), "Gold"},
+        {QColor::fromRgb(0xFFFF00u), "Yellow"},
+        {QColor::fromRgb(0x00FF00u), "Bright Green"},
+        {QColor::fromRgb(0x00FFFFu), "Turquoise"},
+        {QColor::fromRgb(0x00CCFFu), "Sky Blue"},
+        {QColor::fromRgb(0x993366u), "Plum"},
+        {QColor::fromRgb(0xC0C0C0u), "Gray-25%"},
+        {QColor::fromRgb(0xFF99CCu), "Rose"},
+        {QColor::fromRgb(0xFFCC99u), "Tan"},
+        {QColor::fromRgb(0xFFFF99u), "Light Yellow"},
+        {QColor::fromRgb(0xCCFFCCu), "Light Green"},
+        {QColor::fromRgb(0xCCFFFFu), "Light Turquoise"},
+        {QColor::fromRgb(0x99CCFFu), "Pale Blue"},
+        {QColor::fromRgb(0xCC99FFu), "Lavender"},
+        {QColor::fromRgb(0xFFFFFFu), "White"},
     };
     return colours;
 }
@@ -132,9 +152,9 @@ void FontColourButton::rebuildCustomRow() {
         delete item;
     }
     for (int i = 0; i < m_custom.size(); ++i)
-        m_customLayout->addWidget(
-            createSwatch(m_customRow, m_custom[i], QLatin1Char('#') + colourcode::code(m_custom[i])),
-            i / kColumns, i % kColumns);
+        m_customLayout->addWidget(createSwatch(m_customRow, m_custom[i],
+                                               QLatin1Char('#') + colourcode::code(m_custom[i])),
+                                  i / kColumns, i % kColumns);
     m_customAction->setVisible(!m_custom.isEmpty());
 }
 

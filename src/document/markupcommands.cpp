@@ -69,7 +69,9 @@ void MarkupCommands::Delete1Click() {
     m_preview->setDirty();
 }
 
-void MarkupCommands::Selectall1Click() { m_editor->selectAll(); }
+void MarkupCommands::Selectall1Click() {
+    m_editor->selectAll();
+}
 
 void MarkupCommands::Wordwrap1Click(bool checked) {
     m_editor->setWrapMode(checked ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);

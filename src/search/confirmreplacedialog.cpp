@@ -48,9 +48,13 @@ void ConfirmReplaceDialog::PrepareShow(const dialogplacement::Edges &area, int x
     move(dialogplacement::confirmReplaceTopLeft(area, frameGeometry().size(), x, y1, y2));
 }
 
-QString ConfirmReplaceDialog::question() const { return lblConfirmation->text(); }
+QString ConfirmReplaceDialog::question() const {
+    return lblConfirmation->text();
+}
 
-ReplaceAction ConfirmReplaceDialog::ask() { return actionFor(exec()); }
+ReplaceAction ConfirmReplaceDialog::ask() {
+    return actionFor(exec());
+}
 
 ReplaceAction ConfirmReplaceDialog::actionFor(int result) {
     switch (result) {

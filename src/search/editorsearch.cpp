@@ -99,12 +99,12 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
         limit = indexOf(selEnd);
     }
     if (!options.testFlag(ssoEntireScope)) {
-        const qsizetype caret =
-            std::clamp(indexOf(e->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)), from, limit);
+        // From the caret; a selection (the occurrence found last) is stepped over, so
+        // Find previous right after Find next does not find the same one again.
         if (backwards)
-            limit = caret;
+            limit = std::clamp(indexOf(selStart), from, limit);
         else
-            from = caret;
+            from = std::clamp(indexOf(selEnd), from, limit);
     }
 
     ByteOffsets offsets(text);
@@ -141,7 +141,7 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
     {
         NotificationPause pause(e);
         UndoGroup undo(e);
-        long shift = 0; // how far earlier replacements moved the later occurrences
+        long shift = 0;  // how far earlier replacements moved the later occurrences
         long caret = -1; // behind the last replacement, while it is the last occurrence handled
         QString lastReplacement;
         QByteArray replacementBytes;
@@ -161,8 +161,8 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
                                                         static_cast<unsigned long>(line));
                 const long column = e->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS,
                                                      static_cast<unsigned long>(lineStart), start);
-                const ReplaceAction action = m_onReplaceText(search, replace, int(line) + 1,
-                                                             int(column) + 1);
+                const ReplaceAction action =
+                    m_onReplaceText(search, replace, int(line) + 1, int(column) + 1);
                 if (action == raCancel) {
                     caret = -1; // the cancelled occurrence stays selected
                     break;
@@ -197,7 +197,8 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
                 break;
         }
         if (caret >= 0) {
-            e->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
+            e->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION,
+                             static_cast<unsigned long>(caret));
             e->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
         }
     }

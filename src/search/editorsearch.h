@@ -14,7 +14,8 @@ class SourceEditor;
 //
 // Scope: the selection with ssoSelectedOnly (ignored when nothing is selected),
 // otherwise the whole text; without ssoEntireScope a forward search runs from the
-// caret to the end of the scope and a backward one from its start to the caret.
+// caret to the end of the scope and a backward one from its start to the caret (from
+// the end and the start of the selection when there is one).
 //
 // A replacement run is one undo step. The editor's change notifications are held back
 // while it edits (each one costs time in proportion to its position in the text),

@@ -12,10 +12,10 @@ SearchCommands::SearchCommands(QWidget *window, SourceEditor *editor,
     : m_window(window), m_editor(editor), m_search(editor),
       m_history(searchhistory::Store::standard()) {
     m_search.setOnTextChanged(std::move(textChanged));
-    m_search.setOnReplaceText([this](const QString &search, const QString &replace, int line,
-                                     int column) {
-        return SynEdit1ReplaceText(search, replace, line, column);
-    });
+    m_search.setOnReplaceText(
+        [this](const QString &search, const QString &replace, int line, int column) {
+            return SynEdit1ReplaceText(search, replace, line, column);
+        });
 }
 
 SearchCommands::~SearchCommands() = default;
@@ -70,17 +70,18 @@ ReplaceAction SearchCommands::SynEdit1ReplaceText(const QString &ASearch, const 
 
     const auto line = static_cast<unsigned long>(Line - 1);
     const long lineStart = m_editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
-    const long position = m_editor->SendScintilla(
-        QsciScintilla::SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart), long(Column - 1));
+    const long position =
+        m_editor->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE,
+                                static_cast<unsigned long>(lineStart), long(Column - 1));
     const QPoint cell(
         int(m_editor->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, position)),
         int(m_editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position)));
     const QPoint topLeft = m_editor->viewport()->mapToGlobal(cell);
-    const int y2 =
-        topLeft.y() + int(m_editor->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, line));
+    const int y2 = topLeft.y() + int(m_editor->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, line));
 
     const QPoint areaTopLeft = m_window->mapToGlobal(QPoint(0, 0));
-    const QPoint areaBottomRight = m_window->mapToGlobal(QPoint(m_window->width(), m_window->height()));
+    const QPoint areaBottomRight =
+        m_window->mapToGlobal(QPoint(m_window->width(), m_window->height()));
     const dialogplacement::Edges area{areaTopLeft.x(), areaTopLeft.y(), areaBottomRight.x(),
                                       areaBottomRight.y()};
 

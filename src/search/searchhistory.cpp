@@ -65,8 +65,8 @@ QString searchhistory::Store::save(const QString &fileName, const QStringList &e
         return QStringLiteral("Neither %1 nor %2 can be written.")
             .arg(QDir::toNativeSeparators(m_programDataFolder),
                  QDir::toNativeSeparators(m_userDataFolder));
-    QString error = textfile::write(QDir(where).filePath(fileName), entries,
-                                    textfile::Encoding::System);
+    QString error =
+        textfile::write(QDir(where).filePath(fileName), entries, textfile::Encoding::System);
     // The folder may accept files but not this one (a read-only file in it).
     if (!error.isEmpty() && where == m_programDataFolder && usableFolder(m_userDataFolder))
         error = textfile::write(QDir(m_userDataFolder).filePath(fileName), entries,

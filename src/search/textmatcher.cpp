@@ -16,7 +16,9 @@ char32_t codePointAt(const QString &text, qsizetype index) {
     return c.unicode();
 }
 
-bool isWordChar(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
+bool isWordChar(char32_t c) {
+    return c == U'_' || QChar::isLetterOrNumber(c);
+}
 
 // The index one character after `index`, a surrogate pair counting as one.
 // The engine checks the subject's encoding from the offset to the end on every
@@ -39,8 +41,8 @@ qsizetype nextCharacter(const QString &text, qsizetype index) {
 TextMatcher::TextMatcher(const QString &pattern, Options options, const QString &replaceTemplate)
     : m_options(options), m_pattern(pattern) {
     if (!options.regularExpression) {
-        m_plain = QStringMatcher(pattern, options.caseSensitive ? Qt::CaseSensitive
-                                                                : Qt::CaseInsensitive);
+        m_plain = QStringMatcher(pattern,
+                                 options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
         m_fixedReplacement = replaceTemplate;
         return;
     }
@@ -186,8 +188,7 @@ std::optional<TextMatch> TextMatcher::findBackward(const QString &text, qsizetyp
     return all.last();
 }
 
-QList<TextMatch> TextMatcher::findAll(const QString &text, qsizetype from,
-                                      qsizetype limit) const {
+QList<TextMatch> TextMatcher::findAll(const QString &text, qsizetype from, qsizetype limit) const {
     QList<TextMatch> matches;
     if (!isValid() || m_pattern.isEmpty() || from > limit)
         return matches;
@@ -206,7 +207,7 @@ QList<TextMatch> TextMatcher::findAll(const QString &text, qsizetype from,
         std::optional<TextMatch> m = regexForward(text, subject, offset, options);
         if (!m)
             break;
-        offset = m->length > 0 ? m->end()
+        offset = m->length > 0               ? m->end()
                  : m->start < subject.size() ? nextCharacter(subject, m->start)
                                              : m->start + 1;
         matches.append(std::move(*m));

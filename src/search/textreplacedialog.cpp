@@ -39,8 +39,12 @@ void TextReplaceDialog::FormCloseQuery(bool confirmed) {
     saveHistory(searchhistory::kReplaceTextFile, cbReplaceText);
 }
 
-QString TextReplaceDialog::replaceText() const { return cbReplaceText->currentText(); }
-void TextReplaceDialog::setReplaceText(const QString &text) { cbReplaceText->setEditText(text); }
+QString TextReplaceDialog::replaceText() const {
+    return cbReplaceText->currentText();
+}
+void TextReplaceDialog::setReplaceText(const QString &text) {
+    cbReplaceText->setEditText(text);
+}
 
 SearchDialogValues TextReplaceDialog::values() const {
     SearchDialogValues v = TextSearchDialog::values();

@@ -151,25 +151,45 @@ void TextSearchDialog::saveHistory(const QString &fileName, const QComboBox *com
         m_historyError = error;
 }
 
-QString TextSearchDialog::searchText() const { return cbSearchText->currentText(); }
-void TextSearchDialog::setSearchText(const QString &text) { cbSearchText->setEditText(text); }
-bool TextSearchDialog::searchBackwards() const { return m_direction->checkedId() == 1; }
+QString TextSearchDialog::searchText() const {
+    return cbSearchText->currentText();
+}
+void TextSearchDialog::setSearchText(const QString &text) {
+    cbSearchText->setEditText(text);
+}
+bool TextSearchDialog::searchBackwards() const {
+    return m_direction->checkedId() == 1;
+}
 void TextSearchDialog::setSearchBackwards(bool backwards) {
     (backwards ? rbBackward : rbForward)->setChecked(true);
 }
-bool TextSearchDialog::searchCaseSensitive() const { return cbSearchCaseSensitive->isChecked(); }
+bool TextSearchDialog::searchCaseSensitive() const {
+    return cbSearchCaseSensitive->isChecked();
+}
 void TextSearchDialog::setSearchCaseSensitive(bool value) {
     cbSearchCaseSensitive->setChecked(value);
 }
-bool TextSearchDialog::searchFromCursor() const { return cbSearchFromCursor->isChecked(); }
-void TextSearchDialog::setSearchFromCursor(bool value) { cbSearchFromCursor->setChecked(value); }
-bool TextSearchDialog::searchInSelectionOnly() const { return cbSearchSelectedOnly->isChecked(); }
+bool TextSearchDialog::searchFromCursor() const {
+    return cbSearchFromCursor->isChecked();
+}
+void TextSearchDialog::setSearchFromCursor(bool value) {
+    cbSearchFromCursor->setChecked(value);
+}
+bool TextSearchDialog::searchInSelectionOnly() const {
+    return cbSearchSelectedOnly->isChecked();
+}
 void TextSearchDialog::setSearchInSelectionOnly(bool value) {
     cbSearchSelectedOnly->setChecked(value);
 }
-bool TextSearchDialog::searchWholeWords() const { return cbSearchWholeWords->isChecked(); }
-void TextSearchDialog::setSearchWholeWords(bool value) { cbSearchWholeWords->setChecked(value); }
-bool TextSearchDialog::searchRegularExpression() const { return cbRegularExpression->isChecked(); }
+bool TextSearchDialog::searchWholeWords() const {
+    return cbSearchWholeWords->isChecked();
+}
+void TextSearchDialog::setSearchWholeWords(bool value) {
+    cbSearchWholeWords->setChecked(value);
+}
+bool TextSearchDialog::searchRegularExpression() const {
+    return cbRegularExpression->isChecked();
+}
 void TextSearchDialog::setSearchRegularExpression(bool value) {
     cbRegularExpression->setChecked(value);
 }

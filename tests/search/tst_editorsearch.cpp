@@ -203,7 +203,8 @@ private slots:
         QCOMPARE(b.run("^", "> ", kReplaceAll), 1);
         QCOMPARE(b.editor.text(), QStringLiteral("> <b>Bob</b> Bob<br1><b>Ann</b> Ann\n"));
         QCOMPARE(b.run("(Bob|Ann)", "[$1]", kReplaceAll | ssoMatchCase), 4);
-        QCOMPARE(b.editor.lineText(0), QStringLiteral("> <b>[Bob]</b> [Bob]<br1><b>[Ann]</b> [Ann]"));
+        QCOMPARE(b.editor.lineText(0),
+                 QStringLiteral("> <b>[Bob]</b> [Bob]<br1><b>[Ann]</b> [Ann]"));
     }
 
     void anInvalidPatternIsReportedAndChangesNothing() {
@@ -212,7 +213,8 @@ private slots:
             b.run("a(b", "x", kReplaceAll);
             QFAIL("no error");
         } catch (const UserError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("position 4")), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("position 4")),
+                     qPrintable(error.message()));
         }
         QCOMPARE(b.editor.text(), QStringLiteral("a(b"));
         QCOMPARE(b.textChanges, 0);

@@ -24,10 +24,12 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("new text goes first") << QStringList{"a", "b"} << "c" << QStringList{"c", "a", "b"};
+        QTest::newRow("new text goes first")
+            << QStringList{"a", "b"} << "c" << QStringList{"c", "a", "b"};
         QTest::newRow("Foo replaces foo at the top")
             << QStringList{"bar", "foo", "baz"} << "Foo" << QStringList{"Foo", "bar", "baz"};
-        QTest::newRow("the first entry again") << QStringList{"x", "y"} << "x" << QStringList{"x", "y"};
+        QTest::newRow("the first entry again")
+            << QStringList{"x", "y"} << "x" << QStringList{"x", "y"};
         QTest::newRow("empty text changes nothing") << QStringList{"x"} << "" << QStringList{"x"};
         QTest::newRow("into an empty list") << QStringList{} << "x" << QStringList{"x"};
     }
@@ -42,7 +44,7 @@ private slots:
         QTemporaryDir dir;
         const searchhistory::Store store(dir.filePath("prog/data"), dir.filePath("user"));
         QCOMPARE(store.folder(), dir.filePath("prog/data")); // created on demand
-        QVERIFY(!store.load(searchhistory::kSearchFile)); // missing
+        QVERIFY(!store.load(searchhistory::kSearchFile));    // missing
         QCOMPARE(store.save(searchhistory::kSearchFile, {"zwölf", "<br1>"}), QString());
         QCOMPARE(fileBytes(dir.filePath("prog/data/search.history")),
                  QByteArray("zw\xC3\xB6lf\r\n<br1>\r\n"));
@@ -56,7 +58,9 @@ private slots:
         QTemporaryDir dir;
         const searchhistory::Store store(dir.filePath("data"), dir.filePath("user"));
         QVERIFY(QDir().mkpath(dir.filePath("data")));
-        writeBytes(dir.filePath("data/rtext.history"), QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10));
+        writeBytes(dir.filePath("data/rtext.history"), QByteArray("\xFF\xFE"
+                                                                  "a\0\r\0\n\0b\0",
+                                                                  10));
         QCOMPARE(store.load(searchhistory::kReplaceTextFile), (QStringList{"a", "b"}));
     }
 
@@ -75,7 +79,8 @@ private slots:
     void nowhereToWriteIsReported() {
         QTemporaryDir dir;
         writeBytes(dir.filePath("blocked"), "file");
-        const searchhistory::Store store(dir.filePath("blocked/data"), dir.filePath("blocked/user"));
+        const searchhistory::Store store(dir.filePath("blocked/data"),
+                                         dir.filePath("blocked/user"));
         QVERIFY(store.folder().isEmpty());
         QVERIFY(!store.load(searchhistory::kSearchFile));
         QVERIFY(!store.save(searchhistory::kSearchFile, {"x"}).isEmpty());

@@ -17,7 +17,8 @@ private slots:
         QTest::addColumn<bool>("selectionOnly");
         QTest::addColumn<bool>("wholeWords");
         QTest::addColumn<int>("expected");
-        QTest::newRow("nothing set: whole scope") << false << false << false << false << false << false << 0x08;
+        QTest::newRow("nothing set: whole scope")
+            << false << false << false << false << false << false << 0x08;
         QTest::newRow("replace") << true << false << false << true << false << false << 0xE0;
         QTest::newRow("backwards") << false << true << false << true << false << false << 0x04;
         QTest::newRow("case") << false << false << true << true << false << false << 0x01;

@@ -15,7 +15,9 @@ TextMatcher::Options regex(bool caseSensitive = false, bool wholeWord = false) {
 QStringList describe(const TextMatcher &matcher, const QString &text) {
     QStringList out;
     for (const TextMatch &m : matcher.findAll(text, 0, text.size()))
-        out << QStringLiteral("%1:%2->%3").arg(m.start).arg(text.mid(m.start, m.length), m.replacement);
+        out << QStringLiteral("%1:%2->%3")
+                   .arg(m.start)
+                   .arg(text.mid(m.start, m.length), m.replacement);
     return out;
 }
 
@@ -30,18 +32,19 @@ private slots:
         QTest::addColumn<bool>("isRegex");
         QTest::addColumn<QStringList>("expected");
         // Text: "Foo food foo_bar foo"
-        QTest::newRow("plain, any case") << false << false << false
-                                         << QStringList{"0:Foo->x", "4:foo->x", "9:foo->x", "17:foo->x"};
-        QTest::newRow("plain, case") << true << false << false
-                                     << QStringList{"4:foo->x", "9:foo->x", "17:foo->x"};
-        QTest::newRow("plain, whole words") << false << true << false
-                                            << QStringList{"0:Foo->x", "17:foo->x"};
-        QTest::newRow("plain, case and whole words") << true << true << false
-                                                     << QStringList{"17:foo->x"};
-        QTest::newRow("regex, whole words") << false << true << true
-                                            << QStringList{"0:Foo->x", "17:foo->x"};
-        QTest::newRow("regex, case") << true << false << true
-                                     << QStringList{"4:foo->x", "9:foo->x", "17:foo->x"};
+        QTest::newRow("plain, any case")
+            << false << false << false
+            << QStringList{"0:Foo->x", "4:foo->x", "9:foo->x", "17:foo->x"};
+        QTest::newRow("plain, case")
+            << true << false << false << QStringList{"4:foo->x", "9:foo->x", "17:foo->x"};
+        QTest::newRow("plain, whole words")
+            << false << true << false << QStringList{"0:Foo->x", "17:foo->x"};
+        QTest::newRow("plain, case and whole words")
+            << true << true << false << QStringList{"17:foo->x"};
+        QTest::newRow("regex, whole words")
+            << false << true << true << QStringList{"0:Foo->x", "17:foo->x"};
+        QTest::newRow("regex, case")
+            << true << false << true << QStringList{"4:foo->x", "9:foo->x", "17:foo->x"};
     }
     void caseAndWholeWord() {
         QFETCH(bool, caseSensitive);
@@ -55,7 +58,8 @@ private slots:
 
     void wholeWordTakesWordsOfAnyScript() {
         const TextMatcher matcher(QStringLiteral("да"), plain(false, true));
-        QCOMPARE(describe(matcher, QStringLiteral("да, даже да")), (QStringList{"0:да->", "9:да->"}));
+        QCOMPARE(describe(matcher, QStringLiteral("да, даже да")),
+                 (QStringList{"0:да->", "9:да->"}));
     }
 
     void wholeWordAcceptsATextThatStartsWithAPunctuationMark() {
@@ -98,10 +102,13 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("backslash groups") << QStringLiteral("\\2=\\1") << QStringLiteral("b=a");
         QTest::newRow("dollar groups") << QStringLiteral("$2=$1") << QStringLiteral("b=a");
-        QTest::newRow("whole occurrence") << QStringLiteral("[\\0|$0]") << QStringLiteral("[a-b|a-b]");
-        QTest::newRow("a group the pattern lacks is empty") << QStringLiteral("<\\7>") << QStringLiteral("<>");
+        QTest::newRow("whole occurrence")
+            << QStringLiteral("[\\0|$0]") << QStringLiteral("[a-b|a-b]");
+        QTest::newRow("a group the pattern lacks is empty")
+            << QStringLiteral("<\\7>") << QStringLiteral("<>");
         QTest::newRow("escaped backslash") << QStringLiteral("\\\\1") << QStringLiteral("\\1");
-        QTest::newRow("line break and tab") << QStringLiteral("\\1\\n\\t\\2") << QStringLiteral("a\n\tb");
+        QTest::newRow("line break and tab")
+            << QStringLiteral("\\1\\n\\t\\2") << QStringLiteral("a\n\tb");
         QTest::newRow("other escapes stay") << QStringLiteral("\\x$") << QStringLiteral("\\x$");
     }
     void regexReplacementUsesGroups() {
@@ -115,7 +122,8 @@ private slots:
 
     void plainReplacementIsTakenLiterally() {
         const TextMatcher matcher(QStringLiteral("a"), plain(), QStringLiteral("\\1$1"));
-        QCOMPARE(matcher.findForward(QStringLiteral("a"), 0, 1)->replacement, QStringLiteral("\\1$1"));
+        QCOMPARE(matcher.findForward(QStringLiteral("a"), 0, 1)->replacement,
+                 QStringLiteral("\\1$1"));
     }
 
     void plainTextIsNotAPattern() {
@@ -141,7 +149,8 @@ private slots:
         const TextMatcher star(QStringLiteral("x*"), regex(), QStringLiteral("-"));
         QCOMPARE(describe(star, QStringLiteral("xa")), (QStringList{"0:x->-", "1:->-", "2:->-"}));
         const TextMatcher nothing(QStringLiteral(""), regex());
-        QVERIFY(nothing.findAll(QStringLiteral("a"), 0, 1).isEmpty()); // an empty search finds nothing
+        QVERIFY(
+            nothing.findAll(QStringLiteral("a"), 0, 1).isEmpty()); // an empty search finds nothing
         // Moving on never splits a surrogate pair.
         const TextMatcher empty(QStringLiteral("(?:)"), regex());
         QCOMPARE(empty.findAll(QStringLiteral("\U0001F600"), 0, 2).size(), 2);
