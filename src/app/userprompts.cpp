@@ -46,6 +46,8 @@ QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, Icon icon,
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
     QMessageBox box(toQt(icon), caption, text, buttons, parent);
+    // Messages quote source markup (search patterns, link actions): never render it.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

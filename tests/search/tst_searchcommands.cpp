@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -436,6 +438,22 @@ private slots:
         QTest::keyClick(dialog.cbSearchText->lineEdit(), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(items(dialog.cbSearchText), QStringList{"x"});
+    }
+
+    void enterConfirmsWhileTheHistoryIsDroppedDown() {
+        Fixture f;
+        writeBytes(f.history("search.history"), "alpha\r\nbeta\r\n");
+        TextSearchDialog dialog(&f.window, f.window.search().historyStore());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.cbSearchText->setFocus();
+        QTest::keyClicks(dialog.cbSearchText->lineEdit(), "ga");
+        QTRY_VERIFY(dialog.cbSearchText->completer()->popup()->isVisible());
+        QCOMPARE(dialog.searchText(), QStringLiteral("ga")); // typing goes on in the text
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(items(dialog.cbSearchText), (QStringList{"ga", "alpha", "beta"}));
     }
 
     void confirmationDialogAsDesigned() {
