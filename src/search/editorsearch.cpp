@@ -150,8 +150,13 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
             // after them.
             const long start = ranges[i].start + (backwards ? 0 : shift);
             const long end = ranges[i].end + (backwards ? 0 : shift);
-            if (e->SendScintilla(QsciScintilla::SCI_GETLENGTH) != length + shift)
-                break; // the text changed under the run; never hand the component a bad position
+            // Only this run edits while it lasts; should the text change under it all the
+            // same, stop rather than hand the component a position that is no longer valid.
+            auto textIsAsExpected = [&] {
+                return e->SendScintilla(QsciScintilla::SCI_GETLENGTH) == length + shift;
+            };
+            if (!textIsAsExpected())
+                break;
             ++count;
             if (asking) {
                 selectRange(e, start, end);
@@ -178,6 +183,8 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
                     replaceAll = true;
                 }
             }
+            if (!textIsAsExpected())
+                break;
             const TextMatch &m = matches[i];
             if (m.replacement.constData() != lastReplacement.constData() ||
                 m.replacement.size() != lastReplacement.size()) {
