@@ -10,6 +10,8 @@
 #include "document/crashrecovery.h"
 #include "document/documentlifecycle.h"
 #include "document/documentname.h"
+#include "document/fontcolourbutton.h"
+#include "document/markupcommands.h"
 #include "document/sourceeditor.h"
 #include "preview/cviewform.h"
 #include "preview/dialectrewrite.h"
@@ -18,6 +20,7 @@
 #include "preview/sethtml.h"
 #include "preview/windowpictures.h"
 #include "todo/todotracking.h"
+#include "search/searchcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,6 +245,7 @@ void MainWindow::wireCommands() {
     a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
     a.Nextlinebr1->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    wireEditingCommands();
     reserveCommandKeys();
 
     SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -582,4 +586,43 @@ void MainWindow::Insertimage1Click() {
     m_gallery->show();
     m_gallery->raise();
     m_gallery->activateWindow();
+}
+
+MarkupCommands &MainWindow::markup() {
+    // Made on first use: it needs the preview, which is made after the commands are wired.
+    if (!m_markup)
+        m_markup =
+            std::make_unique<MarkupCommands>(SynEdit1, m_preview, [this] { textChangedInBulk(); });
+    return *m_markup;
+}
+
+void MainWindow::textChangedInBulk() {
+    // Edits made with the editor's notifications held back (replace-all, undo): every
+    // listener of the editor's change signals catches up once.
+    SynEdit1->announceBulkChange();
+}
+
+void MainWindow::wireEditingCommands() {
+    MainActions &a = m_actions;
+    bind({a.Undo1, a.popUndo}, [this] { markup().Undo1Click(); });
+    bind({a.Redo1}, [this] { markup().Redo1Click(); });
+    bind({a.Cut1, a.tbCut, a.popCut}, [this] { markup().Cut1Click(); });
+    bind({a.Copy1, a.tbCopy, a.popCopy}, [this] { markup().Copy1Click(); });
+    bind({a.Paste1, a.tbPaste, a.popPaste}, [this] { markup().Paste1Click(); });
+    bind({a.Delete1, a.popDelete}, [this] { markup().Delete1Click(); });
+    bind({a.Selectall1, a.tbSelectAll, a.popSelectAll}, [this] { markup().Selectall1Click(); });
+    bind({a.Wordwrap1}, [this] { markup().Wordwrap1Click(m_actions.Wordwrap1->isChecked()); });
+    bind({a.Center3}, [this] { markup().Center3Click(); });
+
+    JvOfficeColorButton1 = new FontColourButton(a.toolBar);
+    a.toolBar->addWidget(JvOfficeColorButton1);
+    connect(JvOfficeColorButton1, &QToolButton::clicked, this, errorreport::guarded([this] {
+                markup().JvOfficeColorButton1Click(JvOfficeColorButton1->selectedColour());
+            }));
+
+    m_search = std::make_unique<SearchCommands>(this, SynEdit1, [this] { textChangedInBulk(); });
+    bind({a.actSearch, a.tbFind}, [this] { m_search->actSearchExecute(); });
+    bind({a.actSearchNext, a.tbFindNext}, [this] { m_search->actSearchNextExecute(); });
+    bind({a.actSearchPrev, a.tbFindPrev}, [this] { m_search->actSearchPrevExecute(); });
+    bind({a.actSearchReplace, a.tbReplace}, [this] { m_search->actSearchReplaceExecute(); });
 }

@@ -13,17 +13,21 @@
 #include <utility>
 #include <vector>
 #include <initializer_list>
+#include <memory>
 
 class AboutForm;
 class CrashRecovery;
 class DocumentLifecycle;
 class PrevCForm;
 class PreviewBrowser;
+class FontColourButton;
+class MarkupCommands;
 class PreviewRebuilder;
 class QFrame;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class SearchCommands;
 class SourceEditor;
 
 // The editor's main window: the source editor, the chat preview beside it and the
@@ -47,6 +51,9 @@ public:
     const MainActions &actions() const { return m_actions; }
     // The image gallery window that Insert > Images > "From gallery..." shows.
     void setGallery(QWidget *gallery) { m_gallery = gallery; }
+    MarkupCommands &markup();
+    SearchCommands &search() const { return *m_search; }
+    FontColourButton *fontColourButton() const { return JvOfficeColorButton1; }
 
     const QString &currentFileName() const;
     void rebuildTitle();
@@ -128,6 +135,8 @@ private:
     void rebuildRecentMenu();
     void JvFormStorage1AfterRestorePlacement();
     std::vector<std::pair<QString, QAction *>> storedCheckMarks() const;
+    void wireEditingCommands();
+    void textChangedInBulk();
 
     MainActions m_actions{};
     QTabBar *m_pageTabs = nullptr;
@@ -155,4 +164,8 @@ private:
     MERAToDo ToDo;
     LineSnapshot OrgSource;
     todocolours::Cache m_todoColours;
+    std::unique_ptr<MarkupCommands> m_markup;
+    std::unique_ptr<SearchCommands> m_search;
+    FontColourButton *JvOfficeColorButton1 = nullptr;
+    QString m_currentFileName;
 };

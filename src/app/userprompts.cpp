@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include "search/confirmreplacedialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -53,6 +55,8 @@ QMessageBox::StandardButton WidgetPrompts::message(QWidget *parent, Icon icon,
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(toQt(icon), caption, shown, buttons, parent);
+    // Messages quote source markup (search patterns, link actions): never render it.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -115,4 +119,8 @@ bool WidgetPrompts::editorSettings(QWidget *parent, EditorOptions &options) {
         return false;
     options = dialog.options();
     return true;
+}
+
+ReplaceAction WidgetPrompts::confirmReplace(ConfirmReplaceDialog &dialog) {
+    return dialog.ask();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/searchoptions.h"
+
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <optional>
 
+class ConfirmReplaceDialog;
 class QWidget;
 struct EditorOptions;
 
@@ -44,6 +47,8 @@ public:
     virtual std::optional<QColor> colour(QWidget *parent, const QColor &initial) = 0;
     // The editor settings dialog; true (and `options` changed) when confirmed.
     virtual bool editorSettings(QWidget *parent, EditorOptions &options) = 0;
+    // The replacement question, set up and placed by the caller.
+    virtual ReplaceAction confirmReplace(ConfirmReplaceDialog &dialog) = 0;
 
     // The process-wide instance; tests install their own.
     static UserPrompts &instance();
@@ -65,4 +70,5 @@ public:
                                      const QString &text, int maxLength) override;
     std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     bool editorSettings(QWidget *parent, EditorOptions &options) override;
+    ReplaceAction confirmReplace(ConfirmReplaceDialog &dialog) override;
 };

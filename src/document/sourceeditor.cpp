@@ -121,6 +121,13 @@ void SourceEditor::onModified(int position, int type, const char *, int, int lin
     emit changed();
 }
 
+void SourceEditor::announceBulkChange() {
+    const int count = componentLineCount();
+    m_changedSincePainting.note(0, count - 1, count);
+    emit linesReplaced(0, count - 1, count);
+    emit changed();
+}
+
 int SourceEditor::componentLineCount() const {
     return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
 }

@@ -69,6 +69,10 @@ public:
     QColor caretLineColour() const { return m_caretLineColour; }
     void setCaretLineColour(const QColor &colour);
 
+    // After edits made with the component's notifications held back: every line may
+    // have changed, and the listeners hear it once.
+    void announceBulkChange();
+
     // Keys that belong to the window's commands even while the editor has the focus
     // (Enter runs "Next line (return)" rather than the editor's own line break).
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reservedKeys = keys; }

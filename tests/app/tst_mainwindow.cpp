@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QWidgetAction>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ private slots:
         QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Insert", "&View", "Settings", "&Help"}));
         QStringList buttons;
         for (QAction *button : a.toolBar->actions()) {
-            if (!button->isSeparator())
+            if (!button->isSeparator() && !qobject_cast<QWidgetAction *>(button))
                 buttons << button->text();
         }
         QCOMPARE(buttons, (QStringList{"New editor", "New", "Open...", "Save", "Save as", "Cut",

@@ -4,10 +4,13 @@
 #include "document/editoroptions.h"
 
 #include <functional>
+#include "search/confirmreplacedialog.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 // Answers the program's questions from a script and records what was asked.
 // A question nobody scripted an answer for is answered with Cancel (or an empty
@@ -31,11 +34,18 @@ public:
     QQueue<std::optional<QColor>> colourAnswers;
     // Changes the options as a user would in the dialog; none: the user cancels.
     QQueue<std::function<void(EditorOptions &)>> editorSettingsAnswers;
+    QQueue<ReplaceAction> replaceAnswers; // none left: Cancel
 
     QList<Message> messages;
     QStringList fileDialogCaptions;
     QList<QStringList> choiceCaptions;
     QStringList inputTitles;
+    struct ReplaceQuestion {
+        QString text;
+        QPoint position;
+    };
+    QList<ReplaceQuestion> replaceQuestions;
+    std::function<void()> whileAskingReplace; // looks at the program while a question stands
 
     UserPrompts *m_previous;
 
@@ -76,5 +86,11 @@ public:
             return false;
         editorSettingsAnswers.dequeue()(options);
         return true;
+    }
+    ReplaceAction confirmReplace(ConfirmReplaceDialog &dialog) override {
+        replaceQuestions.append({dialog.question(), dialog.pos()});
+        if (whileAskingReplace)
+            whileAskingReplace();
+        return replaceAnswers.isEmpty() ? raCancel : replaceAnswers.dequeue();
     }
 };
