@@ -2,6 +2,8 @@
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
 #include "preview/dialectrewrite.h"
+#include "todo/todoform.h"
+#include "todo/todoformhost.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -89,6 +91,9 @@ int main(int argc, char **argv) {
     parser.process(app);
 
     auto window = std::make_unique<MainWindow>();
+    // Created hidden, the last window; View > "ToDo Tool" shows it.
+    auto todoForm = std::make_unique<TodoForm>(todoFormHost(*window));
+    window->setTodoForm(todoForm.get());
     window->show();
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QScopeGuard>
 #include <QWebEngineView>
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Brannoch - Scrollwright"));
     setCentralWidget(createSourceEditorPage());
     createMenus();
+    wireCommands();
     resize(917, 653);
     FormCreate();
 }
@@ -80,6 +82,26 @@ void MainWindow::createMenus() {
     ShowNPCChatpreviewinSourceEditor1->setCheckable(true);
     connect(ShowNPCChatpreviewinSourceEditor1, &QAction::triggered, this,
             errorreport::guarded([this] { ShowNPCChatpreviewinSourceEditor1Click(); }));
+    oDo1 = view->addAction(QStringLiteral("ToDo Tool"));
+    oDo1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+
+    QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    Inactivepreviewtransparent1 =
+        settings->addAction(QStringLiteral("Inactive preview / gallery window transparent"));
+    Inactivepreviewtransparent1->setCheckable(true);
+    Inactivepreviewtransparent1->setChecked(true);
+
+    QToolBar *tools = addToolBar(QStringLiteral("Tools"));
+    tbToDo = tools->addAction(QStringLiteral("ToDo"));
+}
+
+void MainWindow::bind(std::initializer_list<QAction *> triggers, std::function<void()> handler) {
+    for (QAction *action : triggers)
+        connect(action, &QAction::triggered, this, errorreport::guarded(handler));
+}
+
+void MainWindow::wireCommands() {
+    bind({oDo1, tbToDo}, [this] { oDo1Click(); });
 }
 
 void MainWindow::FormCreate() {
@@ -165,4 +187,12 @@ void MainWindow::ShowNPCChatpreviewinSourceEditor1Click() {
     const bool shown = ShowNPCChatpreviewinSourceEditor1->isChecked();
     Panel1->setVisible(shown);
     JvBevel2->setVisible(shown);
+}
+
+void MainWindow::oDo1Click() {
+    if (!m_todoForm)
+        return;
+    m_todoForm->show();
+    m_todoForm->raise();
+    m_todoForm->activateWindow();
 }

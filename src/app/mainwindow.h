@@ -6,6 +6,9 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <initializer_list>
+
 class PreviewRebuilder;
 class QAction;
 class QFrame;
@@ -48,19 +51,33 @@ public:
     // changing items.
     void RefreshLineColours();
 
+    // Runs `handler` when any of `triggers` fires; errors go to the error report.
+    void bind(std::initializer_list<QAction *> triggers, std::function<void()> handler);
+
     void New1Click();
     void ShowNPCChatpreviewinSourceEditor1Click();
+
+    // The ToDo window that View > "ToDo Tool" and the tool button "ToDo" show.
+    void setTodoForm(QWidget *todoForm) { m_todoForm = todoForm; }
+    void oDo1Click();
+    // Settings > "Inactive preview / gallery window transparent".
+    QAction *inactivePreviewTransparentItem() const { return Inactivepreviewtransparent1; }
 
 private:
     void FormCreate();
     QWidget *createSourceEditorPage();
     void createMenus();
+    void wireCommands();
 
     SourceEditor *SynEdit1 = nullptr;
     QWidget *Panel1 = nullptr;
     QFrame *JvBevel2 = nullptr;
     QWebEngineView *WebBrowser1 = nullptr;
     QAction *ShowNPCChatpreviewinSourceEditor1 = nullptr;
+    QAction *oDo1 = nullptr;
+    QAction *tbToDo = nullptr;
+    QAction *Inactivepreviewtransparent1 = nullptr;
+    QWidget *m_todoForm = nullptr;
     PreviewRebuilder *m_preview = nullptr;
     QString m_currentFileName;
     MERAToDo ToDo;
