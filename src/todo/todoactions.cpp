@@ -21,7 +21,8 @@ const QKeySequence kAddKey(Qt::CTRL | Qt::Key_A);
 const QKeySequence kAddHighKey(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
 const QKeySequence kRemoveKey(Qt::CTRL | Qt::Key_Delete);
 const QKeySequence kRefreshKey(Qt::Key_F5);
-const QList<QKeySequence> kGotoKeys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+// The keypad's Enter and the main Return key; menus show the first.
+const QList<QKeySequence> kGotoKeys{QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)};
 
 QAction *command(QObject *owner, const QString &caption, const QString &hint,
                  const QIcon &icon = {}) {

@@ -2,8 +2,6 @@
 
 #include "app/errorreport.h"
 #include "app/settingsstore.h"
-#include "app/userprompts.h"
-#include "document/sourceeditor.h"
 #include "todo/meratodo.h"
 #include "todo/todoicons.h"
 #include "todo/todoplacement.h"
@@ -22,14 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kDescriptionTitle = QStringLiteral("Description");
-const QString kDescriptionPrompt = QStringLiteral("Enter ToDo description");
-constexpr int kDescriptionMaxLength = 255;
-
-const QString kRemoveQuestion =
-    QStringLiteral("Do you wan't to remove ToDo element?\n\nThis operation can't be undone.");
-const QString kPriorityQuestion = QStringLiteral("Change priority?");
 
 // Status panels: the first takes what the other two leave.
 constexpr int kPriorityPanelWidth = 100;
@@ -64,10 +54,6 @@ QString priorityName(int icon) {
     default:
         return QStringLiteral("Normal");
     }
-}
-
-quint8 priorityOf(const QAction *command) {
-    return command ? static_cast<quint8>(command->data().toInt()) : quint8{1};
 }
 
 } // namespace
@@ -332,143 +318,6 @@ QList<QTreeWidgetItem *> TodoForm::rows() const {
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         all.append(ListView1->topLevelItem(i));
     return all;
-}
-
-template <typename Change> void TodoForm::changeStore(Change change) {
-    try {
-        change();
-    } catch (...) {
-        // The store keeps the change in memory when it cannot write it.
-        RefreshToDoList();
-        throw;
-    }
-    RefreshToDoList();
-}
-
-void TodoForm::showEmptyDescriptionNotice() {
-    UserPrompts::instance().message(this, UserPrompts::Icon::Question, windowTitle(),
-                                    QStringLiteral("A ToDo element needs a description: an "
-                                                   "empty one is not kept."));
-}
-
-void TodoForm::TBItem1Click(const QAction *sender) {
-    const quint8 priority = priorityOf(sender);
-    const std::optional<QString> text = UserPrompts::instance().inputText(
-        this, kDescriptionTitle, kDescriptionPrompt, QString(), kDescriptionMaxLength);
-    if (!text)
-        return;
-    if (text->isEmpty()) {
-        showEmptyDescriptionNotice();
-        return;
-    }
-    const int line = m_host.editor->caretY();
-    changeStore([&] { store().AddTodo(*text, line, priority, false); });
-}
-
-void TodoForm::TBItem7Click() {
-    const QTreeWidgetItem *row = selectedRow();
-    if (!row)
-        return;
-    const int index = storeIndexOf(row);
-    QString desc;
-    int line = 0;
-    quint8 priority = 1;
-    bool done = false;
-    if (!store().GetTodo(index, desc, line, priority, done)) {
-        RefreshToDoList();
-        return;
-    }
-    const std::optional<QString> text = UserPrompts::instance().inputText(
-        this, kDescriptionTitle, kDescriptionPrompt, desc, kDescriptionMaxLength);
-    if (!text) {
-        RefreshToDoList();
-        return;
-    }
-    if (text->isEmpty()) {
-        showEmptyDescriptionNotice();
-        return;
-    }
-    changeStore([&] { store().SetTodo(index, *text, line, priority, done); });
-}
-
-void TodoForm::TBItem8Click() {
-    // The row is taken before the question, so the answer applies to the row the
-    // user chose whatever happens to the list meanwhile.
-    const QTreeWidgetItem *row = selectedRow();
-    if (!row)
-        return;
-    const int index = storeIndexOf(row);
-    const auto answer =
-        UserPrompts::instance().message(this, UserPrompts::Icon::Warning, QStringLiteral("Warning"),
-                                        kRemoveQuestion, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    if (index >= store().Count()) {
-        RefreshToDoList();
-        return;
-    }
-    changeStore([&] { store().DeleteTodo(index); });
-    if (ListView1->isEnabled() && ListView1->isVisible())
-        ListView1->setFocus();
-}
-
-void TodoForm::TBItem19Click(const QAction *sender) {
-    const QTreeWidgetItem *row = selectedRow();
-    if (!row)
-        return;
-    const int index = storeIndexOf(row);
-    const auto answer =
-        UserPrompts::instance().message(this, UserPrompts::Icon::Warning, QStringLiteral("Warning"),
-                                        kPriorityQuestion, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    QString desc;
-    int line = 0;
-    quint8 priority = 1;
-    bool done = false;
-    if (!store().GetTodo(index, desc, line, priority, done)) {
-        RefreshToDoList();
-        return;
-    }
-    changeStore([&] { store().SetTodo(index, desc, line, priorityOf(sender), done); });
-}
-
-void TodoForm::TBItem2Click() {
-    RefreshToDoList();
-}
-
-void TodoForm::TBItem3Click() {
-    const QTreeWidgetItem *row = selectedRow();
-    if (!row)
-        return;
-    const int line = row->text(ColumnLine).toInt();
-    SourceEditor *editor = m_host.editor;
-    editor->setCaretXY(1, line);
-    if (QWidget *main = m_host.mainWindow) {
-        main->raise();
-        main->activateWindow();
-    }
-    if (editor->isEnabled() && editor->isVisible())
-        editor->setFocus();
-}
-
-void TodoForm::ListView1Click() {
-    const QTreeWidgetItem *row = selectedRow();
-    if (!row)
-        return;
-    const int index = storeIndexOf(row);
-    QString desc;
-    int line = 0;
-    quint8 priority = 1;
-    bool done = false;
-    if (!store().GetTodo(index, desc, line, priority, done))
-        return;
-    store().SetTodo(index, desc, line, priority, row->checkState(ColumnDone) == Qt::Checked);
-}
-
-void TodoForm::ListView1DblClick() {
-    if (selectedRow())
-        TBItem3Click();
 }
 
 void TodoForm::StatusBar1Resize() {

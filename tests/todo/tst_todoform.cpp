@@ -193,7 +193,7 @@ private slots:
         row("TBItem7", "Edit", -1, "", "Edytuj opis elementu ToDo");
         row("TBItem8", "Remove", -1, "Ctrl+Del", remove);
         row("TBItem2", "Refresh", -1, "F5", refresh);
-        row("TBItem3", "Goto", -1, "Return; Enter", gotoHint);
+        row("TBItem3", "Goto", -1, "Enter; Return", gotoHint);
         row("TBSubmenuItem2", "Add", 1, "", "");
         row("TBItem6", "Low priority", 0, "", addLow);
         row("TBItem11", "Normal priority", 1, "Ctrl+A", addNormal);
@@ -206,7 +206,7 @@ private slots:
         row("TBItem21", "High", 2, "", "Ustawia wysoki priorytet");
         row("TBItem14", "Remove", -1, "Ctrl+Del", remove);
         row("TBItem15", "Refresh", -1, "F5", refresh);
-        row("TBItem16", "Goto", -1, "Return; Enter", gotoHint);
+        row("TBItem16", "Goto", -1, "Enter; Return", gotoHint);
     }
     void commandsAsDesigned() {
         QFETCH(QString, name);
@@ -270,7 +270,8 @@ private slots:
     void addWithEachCommand_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("priority");
-        QTest::newRow("Add button") << "TBSubmenuItem1" << 1;
+        QTest::newRow("Add") << "TBSubmenuItem1" << 1;
+        QTest::newRow("button part of Add") << "addButton" << 1;
         QTest::newRow("Low priority") << "TBItem1" << 0;
         QTest::newRow("Normal priority") << "TBItem9" << 1;
         QTest::newRow("High priority") << "TBItem10" << 2;
@@ -294,7 +295,13 @@ private slots:
                                                   {"TBItem11", a.TBItem11},
                                                   {"TBItem12", a.TBItem12}};
         prompts.textAnswers.enqueue(QStringLiteral("Check the \"Back\" link"));
-        byName.value(command)->trigger();
+        if (command == "addButton") {
+            w.form.show();
+            QToolButton *add = a.addButton;
+            QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+        } else {
+            byName.value(command)->trigger();
+        }
 
         QCOMPARE(prompts.inputs.size(), 1);
         QCOMPARE(prompts.inputs[0].title, QStringLiteral("Description"));
@@ -570,7 +577,8 @@ private slots:
     void gotoPutsTheCaretOnTheLine_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Goto") << "command";
-        QTest::newRow("Enter") << "key";
+        QTest::newRow("Return") << "key";
+        QTest::newRow("keypad Enter") << "keypad";
         QTest::newRow("double click") << "double click";
     }
     void gotoPutsTheCaretOnTheLine() {
@@ -586,9 +594,10 @@ private slots:
         QVERIFY(row);
         if (how == "command") {
             w.actions().TBItem3->trigger();
-        } else if (how == "key") {
+        } else if (how == "key" || how == "keypad") {
             w.form.ListView1->setFocus();
-            QTest::keyClick(w.form.ListView1, Qt::Key_Return);
+            QTest::keyClick(w.form.ListView1, how == "key" ? Qt::Key_Return : Qt::Key_Enter,
+                            how == "key" ? Qt::NoModifier : Qt::KeypadModifier);
         } else {
             const QRect rect = w.form.ListView1->visualItemRect(row);
             const QPoint at(w.form.ListView1->columnWidth(0) + 40, rect.center().y());
