@@ -7,6 +7,8 @@
 #include "preview/dialectrewrite.h"
 #include "preview/previewengine.h"
 #include "preview/renderpng.h"
+#include "todo/todoform.h"
+#include "todo/todoformhost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,6 +169,9 @@ int main(int argc, char **argv) {
     auto gallery = std::make_unique<ImgForm>(programFolder() + QStringLiteral("img"),
                                              galleryHost(*window));
     window->setGallery(gallery.get());
+    // Created hidden, the last window; View > "ToDo Tool" shows it.
+    auto todoForm = std::make_unique<TodoForm>(todoFormHost(*window));
+    window->setTodoForm(todoForm.get());
     window->show();
     return app.exec();
 }

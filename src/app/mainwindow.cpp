@@ -241,6 +241,7 @@ void MainWindow::wireCommands() {
         }
     });
     bind({a.Insertimage1, a.tbImage}, [this] { Insertimage1Click(); });
+    bind({a.oDo1, a.tbToDo}, [this] { oDo1Click(); });
     // The keypad's Enter works like the main one.
     a.Nextlinereturn1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     a.Nextlinebr11->setShortcuts({Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter});
@@ -586,6 +587,14 @@ void MainWindow::Insertimage1Click() {
     m_gallery->show();
     m_gallery->raise();
     m_gallery->activateWindow();
+}
+
+void MainWindow::oDo1Click() {
+    if (!m_todoForm)
+        return;
+    m_todoForm->show();
+    m_todoForm->raise();
+    m_todoForm->activateWindow();
 }
 
 MarkupCommands &MainWindow::markup() {

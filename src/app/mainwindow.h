@@ -51,6 +51,8 @@ public:
     const MainActions &actions() const { return m_actions; }
     // The image gallery window that Insert > Images > "From gallery..." shows.
     void setGallery(QWidget *gallery) { m_gallery = gallery; }
+    // The ToDo window that View > "ToDo Tool" shows.
+    void setTodoForm(QWidget *todoForm) { m_todoForm = todoForm; }
     MarkupCommands &markup();
     SearchCommands &search() const { return *m_search; }
     FontColourButton *fontColourButton() const { return JvOfficeColorButton1; }
@@ -98,6 +100,7 @@ public:
     void MenuTimerTimer();
     void ParamTimerTimer();
     void Insertimage1Click();
+    void oDo1Click();
     // For the start-up: opens the chat preview when "Show prewiew window at startup"
     // is checked.
     void showPreviewAtStartupIfSet();
@@ -161,6 +164,7 @@ private:
     bool m_settingsRestored = false;
     bool m_settingsSaved = false;
     QWidget *m_gallery = nullptr;
+    QWidget *m_todoForm = nullptr;
     MERAToDo ToDo;
     LineSnapshot OrgSource;
     todocolours::Cache m_todoColours;
