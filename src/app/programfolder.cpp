@@ -8,3 +8,10 @@ QString programFolder() {
         folder += u'/';
     return folder;
 }
+
+bool isInstalledLayout(const QString &folder) {
+    QString path = folder;
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    return path.endsWith(QStringLiteral("/lib/scrollwright"));
+}

@@ -37,8 +37,12 @@ searchhistory::Store::Store(QString programDataFolder, QString userDataFolder)
       m_userDataFolder(std::move(userDataFolder)) {}
 
 searchhistory::Store searchhistory::Store::standard() {
-    return Store(programFolder() + QStringLiteral("data"),
-                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // An installed program keeps its histories with the user, even in a prefix the
+    // user could write to.
+    if (isInstalledLayout(programFolder()))
+        return Store(userFolder, userFolder);
+    return Store(programFolder() + QStringLiteral("data"), userFolder);
 }
 
 QString searchhistory::Store::folder() const {

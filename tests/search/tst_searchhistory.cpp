@@ -1,3 +1,4 @@
+#include "app/programfolder.h"
 #include "search/searchhistory.h"
 
 #include <QDir>
@@ -74,6 +75,19 @@ private slots:
         QCOMPARE(fileBytes(dir.filePath("user/search.history")), QByteArray("x\r\n"));
         QCOMPARE(store.load(searchhistory::kSearchFile), QStringList{"x"});
         QCOMPARE(fileBytes(dir.filePath("prog/data")), QByteArray("not a folder"));
+    }
+
+    void installedProgramsWriteNothingBesideThemselves_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("system") << "/usr/lib/scrollwright/" << true;
+        QTest::newRow("user prefix") << "/home/u/.local/lib/scrollwright" << true;
+        QTest::newRow("build tree") << "/src/scrollwright/build/bin/" << false;
+    }
+    void installedProgramsWriteNothingBesideThemselves() {
+        QFETCH(QString, folder);
+        QFETCH(bool, installed);
+        QCOMPARE(isInstalledLayout(folder), installed);
     }
 
     void nowhereToWriteIsReported() {
