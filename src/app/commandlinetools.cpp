@@ -15,10 +15,6 @@
 namespace commandlinetools {
 
 namespace {
-void printError(FILE *err, const QString &message) {
-    const QByteArray bytes = (QStringLiteral("scrollwright: ") + message + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), err);
-}
 
 void print(FILE *out, const QString &text) {
     const QByteArray bytes = text.toUtf8();
@@ -59,17 +55,30 @@ QStringView priorityWord(int priority) {
 
 } // namespace
 
-int previewHtml(const QString &file, const QString &imageBasePath, FILE *out, FILE *err) {
+void printError(FILE *err, const QString &message) {
+    const QByteArray bytes = (QStringLiteral("scrollwright: ") + message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), err);
+    std::fflush(err);
+}
+
+std::optional<QStringList> readDialog(const QString &file, FILE *err) {
     if (QFileInfo(file).isDir()) {
         printError(err, QStringLiteral("cannot read \"%1\": it is a folder").arg(file));
-        return kExitBadInput;
+        return std::nullopt;
     }
     const textfile::ReadResult read = textfile::read(file);
     if (!read.ok) {
         printError(err, QStringLiteral("cannot read \"%1\": %2").arg(file, read.error));
-        return kExitBadInput;
+        return std::nullopt;
     }
-    const QByteArray page = dialect::rewriteDocument(read.content.lines, imageBasePath).toUtf8();
+    return read.content.lines;
+}
+
+int previewHtml(const QString &file, const QString &imageBasePath, FILE *out, FILE *err) {
+    const std::optional<QStringList> lines = readDialog(file, err);
+    if (!lines)
+        return kExitBadInput;
+    const QByteArray page = dialect::rewriteDocument(*lines, imageBasePath).toUtf8();
     std::fwrite(page.constData(), 1, page.size(), out);
     std::fflush(out);
     return kExitOk;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <QStringList>
+
 #include <cstdio>
 
 // Modes of the program that run without a window.
@@ -10,6 +13,13 @@ namespace commandlinetools {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
+
+// Writes "scrollwright: MESSAGE" as one line.
+void printError(FILE *err, const QString &message);
+
+// The lines of a dialog file named on the command line, or nothing after a one-line
+// error on `err` (a folder, a missing or unreadable file).
+std::optional<QStringList> readDialog(const QString &file, FILE *err);
 
 // Prints the page the preview browsers would receive for `file` (UTF-8).
 int previewHtml(const QString &file, const QString &imageBasePath, FILE *out, FILE *err);

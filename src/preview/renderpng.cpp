@@ -1,5 +1,6 @@
 #include "renderpng.h"
 
+#include "app/commandlinetools.h"
 #include "app/programfolder.h"
 #include "cviewform.h"
 #include "dialectrewrite.h"
@@ -16,11 +17,7 @@
 namespace renderpng {
 namespace {
 
-void printError(FILE *err, const QString &message) {
-    const QByteArray bytes = (QStringLiteral("scrollwright: ") + message + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), err);
-    std::fflush(err);
-}
+using commandlinetools::printError;
 
 // Runs the event loop until `done` holds or the deadline passes.
 bool waitFor(const std::function<bool()> &done, int timeoutMs) {
@@ -70,17 +67,10 @@ int run(const QString &file, const QString &out, const QString &pageName, FILE *
         printError(err, QStringLiteral("--render-png needs the PNG file to write"));
         return kExitBadInput;
     }
-    if (QFileInfo(file).isDir()) {
-        printError(err, QStringLiteral("cannot read \"%1\": it is a folder").arg(file));
+    const std::optional<QStringList> lines = commandlinetools::readDialog(file, err);
+    if (!lines)
         return kExitBadInput;
-    }
-    const textfile::ReadResult read = textfile::read(file);
-    if (!read.ok) {
-        printError(err, QStringLiteral("cannot read \"%1\": %2").arg(file, read.error));
-        return kExitBadInput;
-    }
-    const QString html =
-        dialect::rewriteDocument(read.content.lines, dialect::imageBasePath(programFolder()));
+    const QString html = dialect::rewriteDocument(*lines, dialect::imageBasePath(programFolder()));
 
     PrevCForm window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
