@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "support/files.h"
 #include "app/settingsstore.h"
 #include "document/documentlifecycle.h"
 #include "document/sourceeditor.h"
@@ -33,17 +34,6 @@ void allowWrites(const QString &path) {
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner);
-}
-
-QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 const QByteArray kOld = "old line one\r\nold line two\r\n";

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "support/files.h"
 #include "document/documentlifecycle.h"
 #include "document/sourceeditor.h"
 #include "preview/previewrebuilder.h"
@@ -10,17 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 void typeInto(MainWindow &window, const QString &text) {
     window.editor()->setCursorPosition(0, 0);

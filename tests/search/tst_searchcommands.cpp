@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "support/files.h"
 #include "document/sourceeditor.h"
 #include "search/confirmreplacedialog.h"
 #include "search/dialogplacement.h"
@@ -57,13 +58,6 @@ void confirmDialog(const QString &search, const QString &replace = {},
 QByteArray fileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QStringList items(const QComboBox *combo) {

@@ -1,4 +1,5 @@
 #include "app/programfolder.h"
+#include "support/files.h"
 #include "search/searchhistory.h"
 
 #include <QDir>
@@ -10,11 +11,6 @@ namespace {
 QByteArray fileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "app/usererror.h"
+#include "support/files.h"
 #include "todo/meratodo.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@ namespace {
 QByteArray bytesOf(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 TodoItem itemOf(const MERAToDo &store, int index) {
