@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev
   xauth xvfb
   desktop-file-utils appstream dpkg-dev file
+  e2fsprogs mount  # chattr and tmpfs mounts of the fault-injection tests
 )
 
 missing=()

@@ -317,7 +317,11 @@ void MainWindow::FormCreate() {
             errorreport::guarded([this] { SynEdit1Change(); }));
     // Edits made while the handler stays out (paste, New, Open) move the coloured
     // lines inside the editor too; the colours keep following the store's numbers.
-    connect(SynEdit1, &SourceEditor::changed, this, [this] { RefreshLineColours(); });
+    // When the handler ran, its tracking pass has brought them up to date already.
+    connect(SynEdit1, &SourceEditor::changed, this, [this] {
+        if (!previewTimer().isActive())
+            RefreshLineColours();
+    });
 
     m_document = new DocumentLifecycle(*SynEdit1, *m_preview, this, this);
     m_document->setTodoLink({
