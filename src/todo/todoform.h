@@ -1,6 +1,7 @@
 #pragma once
 
 #include "todo/todoactions.h"
+#include "todo/todoitem.h"
 
 #include <QPixmap>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class MERAToDo;
 class QLabel;
@@ -77,6 +79,9 @@ public:
 
     // The selected row, or nullptr.
     QTreeWidgetItem *selectedRow() const;
+    // The item at a store index remembered by a row; nothing once the store no longer
+    // has that index.
+    std::optional<TodoItem> itemAt(int index) const;
     // The rows from top to bottom.
     QList<QTreeWidgetItem *> rows() const;
 

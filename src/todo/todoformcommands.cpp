@@ -63,16 +63,13 @@ void TodoForm::TBItem7Click() {
     if (!row)
         return;
     const int index = storeIndexOf(row);
-    QString desc;
-    int line = 0;
-    quint8 priority = 1;
-    bool done = false;
-    if (!store().GetTodo(index, desc, line, priority, done)) {
+    const std::optional<TodoItem> item = itemAt(index);
+    if (!item) {
         RefreshToDoList();
         return;
     }
     const std::optional<QString> text = UserPrompts::instance().inputText(
-        this, kDescriptionTitle, kDescriptionPrompt, desc, kDescriptionMaxLength);
+        this, kDescriptionTitle, kDescriptionPrompt, item->desc, kDescriptionMaxLength);
     if (!text) {
         RefreshToDoList();
         return;
@@ -81,7 +78,7 @@ void TodoForm::TBItem7Click() {
         showEmptyDescriptionNotice();
         return;
     }
-    changeStore([&] { store().SetTodo(index, *text, line, priority, done); });
+    changeStore([&] { store().SetTodo(index, *text, item->line, item->priority, item->done); });
 }
 
 void TodoForm::TBItem8Click() {
@@ -115,15 +112,13 @@ void TodoForm::TBItem19Click(const QAction *sender) {
                                         kPriorityQuestion, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    QString desc;
-    int line = 0;
-    quint8 priority = 1;
-    bool done = false;
-    if (!store().GetTodo(index, desc, line, priority, done)) {
+    const std::optional<TodoItem> item = itemAt(index);
+    if (!item) {
         RefreshToDoList();
         return;
     }
-    changeStore([&] { store().SetTodo(index, desc, line, priorityOf(sender), done); });
+    changeStore(
+        [&] { store().SetTodo(index, item->desc, item->line, priorityOf(sender), item->done); });
 }
 
 void TodoForm::TBItem2Click() {
@@ -150,16 +145,20 @@ void TodoForm::ListView1Click() {
     if (!row)
         return;
     const int index = storeIndexOf(row);
-    QString desc;
-    int line = 0;
-    quint8 priority = 1;
-    bool done = false;
-    if (!store().GetTodo(index, desc, line, priority, done))
-        return;
-    store().SetTodo(index, desc, line, priority, row->checkState(ColumnDone) == Qt::Checked);
+    if (const std::optional<TodoItem> item = itemAt(index)) {
+        store().SetTodo(index, item->desc, item->line, item->priority,
+                        row->checkState(ColumnDone) == Qt::Checked);
+    }
 }
 
 void TodoForm::ListView1DblClick() {
     if (selectedRow())
         TBItem3Click();
+}
+
+std::optional<TodoItem> TodoForm::itemAt(int index) const {
+    TodoItem item;
+    if (index < 0 || !store().GetTodo(index, item.desc, item.line, item.priority, item.done))
+        return std::nullopt;
+    return item;
 }
