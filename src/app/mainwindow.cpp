@@ -601,22 +601,11 @@ void MainWindow::oDo1Click() {
     m_todoForm->activateWindow();
 }
 
-MarkupCommands &MainWindow::markup() {
-    // Made on first use: it needs the preview, which is made after the commands are wired.
-    if (!m_markup)
-        m_markup =
-            std::make_unique<MarkupCommands>(SynEdit1, m_preview, [this] { textChangedInBulk(); });
-    return *m_markup;
-}
-
-void MainWindow::textChangedInBulk() {
-    // Edits made with the editor's notifications held back (replace-all, undo): every
-    // listener of the editor's change signals catches up once.
-    SynEdit1->announceBulkChange();
-}
+MarkupCommands &MainWindow::markup() { return *m_markup; }
 
 void MainWindow::wireEditingCommands() {
     MainActions &a = m_actions;
+    m_markup = std::make_unique<MarkupCommands>(SynEdit1, m_preview);
     bind({a.Undo1, a.popUndo}, [this] { markup().Undo1Click(); });
     bind({a.Redo1}, [this] { markup().Redo1Click(); });
     bind({a.Cut1, a.tbCut, a.popCut}, [this] { markup().Cut1Click(); });
@@ -633,7 +622,7 @@ void MainWindow::wireEditingCommands() {
                 markup().JvOfficeColorButton1Click(JvOfficeColorButton1->selectedColour());
             }));
 
-    m_search = std::make_unique<SearchCommands>(this, SynEdit1, [this] { textChangedInBulk(); });
+    m_search = std::make_unique<SearchCommands>(this, SynEdit1);
     bind({a.actSearch, a.tbFind}, [this] { m_search->actSearchExecute(); });
     bind({a.actSearchNext, a.tbFindNext}, [this] { m_search->actSearchNextExecute(); });
     bind({a.actSearchPrev, a.tbFindPrev}, [this] { m_search->actSearchPrevExecute(); });

@@ -139,7 +139,6 @@ private:
     void JvFormStorage1AfterRestorePlacement();
     std::vector<std::pair<QString, QAction *>> storedCheckMarks() const;
     void wireEditingCommands();
-    void textChangedInBulk();
 
     MainActions m_actions{};
     QTabBar *m_pageTabs = nullptr;

@@ -6,10 +6,8 @@
 #include "document/sourceeditor.h"
 #include "preview/previewrebuilder.h"
 
-MarkupCommands::MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview,
-                               std::function<void()> textChanged)
-    : m_editor(editor), m_preview(preview), m_timer(preview->timer()),
-      m_textChanged(std::move(textChanged)) {}
+MarkupCommands::MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview)
+    : m_editor(editor), m_preview(preview), m_timer(preview->timer()) {}
 
 void MarkupCommands::Center3Click() {
     m_editor->setSelText(QStringLiteral("<center>") + m_editor->selText() +
@@ -23,24 +21,18 @@ void MarkupCommands::JvOfficeColorButton1Click(const QColor &colour) {
 
 void MarkupCommands::Undo1Click() {
     if (m_editor->isUndoAvailable()) {
-        {
-            NotificationPause pause(m_editor);
-            m_editor->undo();
-        }
-        if (m_textChanged)
-            m_textChanged();
+        NotificationPause pause(m_editor);
+        m_editor->undo();
+        pause.markEdited();
     }
     m_preview->setDirty();
 }
 
 void MarkupCommands::Redo1Click() {
     if (m_editor->isRedoAvailable()) {
-        {
-            NotificationPause pause(m_editor);
-            m_editor->redo();
-        }
-        if (m_textChanged)
-            m_textChanged();
+        NotificationPause pause(m_editor);
+        m_editor->redo();
+        pause.markEdited();
     }
     m_preview->setDirty();
 }

@@ -14,11 +14,10 @@ class SourceEditor;
 // themselves.
 class MarkupCommands {
 public:
-    // `textChanged` lets the editor's change listeners catch up after Undo and Redo,
-    // which run with the editor's notifications held back (undoing a replace-all
-    // would otherwise notify once per replaced occurrence).
-    MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview,
-                   std::function<void()> textChanged);
+    // Undo and Redo run with the editor's notifications held back (undoing a
+    // replace-all would otherwise notify once per replaced occurrence); its listeners
+    // catch up once afterwards.
+    MarkupCommands(SourceEditor *editor, PreviewRebuilder *preview);
 
     void Center3Click();
     // `colour` is the colour button's selection; invalid means "Automatic".
@@ -36,5 +35,4 @@ private:
     SourceEditor *m_editor;
     PreviewRebuilder *m_preview;
     QTimer &m_timer;
-    std::function<void()> m_textChanged;
 };

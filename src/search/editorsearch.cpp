@@ -137,7 +137,6 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
     bool replaceAll = options.testFlag(ssoReplaceAll);
     bool asking = options.testFlag(ssoPrompt) && m_onReplaceText;
     int count = 0;
-    bool edited = false;
     {
         NotificationPause pause(e);
         UndoGroup undo(e);
@@ -196,7 +195,7 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
             e->SendScintilla(QsciScintilla::SCI_REPLACETARGET,
                              static_cast<unsigned long>(replacementBytes.size()),
                              replacementBytes.constData());
-            edited = true;
+            pause.markEdited();
             const long added = replacementBytes.size() - (end - start);
             shift += added;
             caret = backwards ? start : end + added;
@@ -209,7 +208,5 @@ int EditorSearch::searchReplace(const QString &search, const QString &replace,
             e->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
         }
     }
-    if (edited && m_onTextChanged)
-        m_onTextChanged();
     return count;
 }

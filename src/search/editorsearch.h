@@ -35,7 +35,6 @@ public:
     // Asked with the occurrence selected and scrolled into view; `line` and `column`
     // are 1-based. Without a handler every occurrence is replaced.
     void setOnReplaceText(ReplaceTextHandler handler) { m_onReplaceText = std::move(handler); }
-    void setOnTextChanged(std::function<void()> handler) { m_onTextChanged = std::move(handler); }
 
     // Returns the number of occurrences found: skipped ones count, and after a cancel
     // the count includes the cancelled occurrence. An empty search text finds nothing.
@@ -46,5 +45,4 @@ private:
     SourceEditor *m_editor;
     Engine m_engine = Engine::Plain;
     ReplaceTextHandler m_onReplaceText;
-    std::function<void()> m_onTextChanged;
 };

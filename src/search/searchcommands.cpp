@@ -7,11 +7,9 @@
 
 #include <QApplication>
 
-SearchCommands::SearchCommands(QWidget *window, SourceEditor *editor,
-                               std::function<void()> textChanged)
+SearchCommands::SearchCommands(QWidget *window, SourceEditor *editor)
     : m_window(window), m_editor(editor), m_search(editor),
       m_history(searchhistory::Store::standard()) {
-    m_search.setOnTextChanged(std::move(textChanged));
     m_search.setOnReplaceText(
         [this](const QString &search, const QString &replace, int line, int column) {
             return SynEdit1ReplaceText(search, replace, line, column);

@@ -16,9 +16,7 @@ class SourceEditor;
 // previous repeat the last search without a dialog.
 class SearchCommands {
 public:
-    // `textChanged` is the window's change handling; it runs once after a replacement
-    // run that changed the text.
-    SearchCommands(QWidget *window, SourceEditor *editor, std::function<void()> textChanged);
+    SearchCommands(QWidget *window, SourceEditor *editor);
     ~SearchCommands();
 
     void actSearchExecute() { OpenSearchDialog(false); }

@@ -25,7 +25,8 @@ struct Bench {
             asked << QStringLiteral("%1:%2:%3").arg(line).arg(column).arg(editor.selText());
             return answers.isEmpty() ? raCancel : answers.takeFirst();
         });
-        search.setOnTextChanged([this] { ++textChanges; });
+        // The listeners hear a run that edited once, when it ends.
+        QObject::connect(&editor, &SourceEditor::changed, [this] { ++textChanges; });
     }
     void caretAt(long position) {
         editor.SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(position));
@@ -167,7 +168,8 @@ private slots:
     void aRunIsOneUndoStepAndHoldsBackChangeNotifications() {
         const QString original = QStringLiteral("x x x\nx x\nx");
         Bench b(original);
-        QSignalSpy changes(&b.editor, &SourceEditor::changed);
+        // The component's own notifications, one per edit, are held back for the run.
+        QSignalSpy changes(&b.editor, &QsciScintillaBase::SCN_MODIFIED);
         b.answers = {raReplace, raReplaceAll};
         QCOMPARE(b.run("x", "yy", kReplaceAsking), 6);
         QCOMPARE(b.editor.text(), QStringLiteral("yy yy yy\nyy yy\nyy"));
